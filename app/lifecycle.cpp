@@ -1,0 +1,108 @@
+#include "lifecycle.h"
+
+#include "Unit1.h"
+#include "data_source.h"
+#include "dialogs.h"
+#include "store_error.h"
+#include "working_copy.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <span>
+
+namespace app {
+
+Lifecycle::Lifecycle(ui::TForm1 &form, platform::Dialogs &dialogs, ResourceOpener openResource)
+    : m_form(form), m_dialogs(dialogs), m_openResource(std::move(openResource))
+{
+    connect(&form, &ui::TForm1::firstShown, this, &Lifecycle::FormShow);
+    connect(&form, &ui::TForm1::Kilps1Clicked, this, &Lifecycle::Kilps1Click);
+    form.setCloseHandler([this] { return FormClose(); });
+}
+
+QString Lifecycle::workingCopyPath() const
+{
+    return QString::fromStdString(store::workingCopyPath(m_form.v_prdir.toStdString()));
+}
+
+void Lifecycle::FormShow()
+{
+    std::error_code cwdError;
+    const std::u8string cwd = std::filesystem::current_path(cwdError).u8string();
+    m_form.v_prdir = QString::fromUtf8(reinterpret_cast<const char *>(cwd.data()),
+                                       static_cast<qsizetype>(cwd.size()));
+    const std::string path = workingCopyPath().toStdString();
+
+    {
+        const std::optional<QByteArray> lexicon = m_openResource();
+        if (!lexicon)
+            return failStartup("Hiba történt - 1 !");
+        try {
+            store::writeWorkingCopy(path, std::span(lexicon->constData(),
+                                                    static_cast<size_t>(lexicon->size())));
+        } catch (const store::StoreError &) {
+            return failStartup("Hiba történt - 2 !");
+        }
+    } // the resource is released here
+
+    if (!store::workingCopyExists(path))
+        return failStartup("Nem található az adatállomány !");
+    m_form.FDConnection1.setDatabase(path);
+    try {
+        m_form.FDConnection1.open();
+    } catch (const store::StoreError &) {
+        return failStartup("Adatállomány nem nyitható meg !");
+    }
+    try {
+        m_form.DataSource1->runListing();
+    } catch (const store::StoreError &) {
+        return failStartup("Lekérdezés nem hajtható végre !");
+    }
+    m_state = State::Running;
+    m_form.startupCompleted();
+}
+
+void Lifecycle::failStartup(const char *message)
+{
+    m_state = State::Ending;
+    m_dialogs.showPlainMessage(QString::fromUtf8(message));
+    // The working copy stays; the next start replaces it.
+    QCoreApplication::exit(1);
+}
+
+bool Lifecycle::askToEnd()
+{
+    m_form.setStatusPanelText(0, QString::fromUtf8(kExitStatus));
+    return m_dialogs.askYesNo(QApplication::activeWindow(), QStringLiteral("Figyelem:"),
+                              QString::fromUtf8(kExitQuestion));
+}
+
+void Lifecycle::releaseStore()
+{
+    m_state = State::Ending;
+    m_form.DataSource1->deactivate();
+    m_form.FDConnection1.close();
+    store::deleteWorkingCopy(workingCopyPath().toStdString());
+}
+
+void Lifecycle::Kilps1Click()
+{
+    if (askToEnd()) {
+        releaseStore();
+        // Ends the loop without a close request, so the user is not asked a second time.
+        QCoreApplication::exit(0);
+    }
+    m_form.setStatusPanelText(0, QString());
+}
+
+bool Lifecycle::FormClose()
+{
+    if (!askToEnd())
+        return false; // the question stays in panel 0 until the next hint replaces it
+    m_form.setStatusPanelText(0, QString());
+    releaseStore();
+    return true;
+}
+
+} // namespace app

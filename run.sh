@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds Ferdolin and starts it. The working copy of the lexicon is written into the current
+# directory while the program runs.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+"$root/tools/build.sh"
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display found: starting Ferdolin on a virtual X display (xvfb-run)."
+  "$root/tools/install-packages.sh" xvfb xauth
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$root/build/app/Ferdolin"
+fi
+exec "$root/build/app/Ferdolin"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sqlite_handle.h"
+
+#include <string>
+#include <vector>
+
+namespace store {
+
+// The one connection to the working copy, with its fixed parameters.
+class LexiconConnection {
+public:
+    struct Parameters {
+        std::string driverId = "SQLite";
+        int cacheSize = 500;
+        std::string journalMode = "Off";
+        std::string database; // set at start-up, before opening
+    };
+
+    void setDatabase(const std::string &utf8Path) { m_parameters.database = utf8Path; }
+    const Parameters &parameters() const { return m_parameters; }
+
+    // Opens the database file and applies the opening settings, one statement each.
+    void open();
+    void close() noexcept { m_db.close(); }
+    bool isOpen() const { return m_db.isOpen(); }
+    const Database &db() const { return m_db; }
+
+    // The settings, in the order they run, each as "PRAGMA name = value".
+    std::vector<std::string> openingPragmas() const;
+
+private:
+    Parameters m_parameters;
+    Database m_db;
+};
+
+} // namespace store

@@ -1,0 +1,90 @@
+#include "lexicon_query.h"
+
+#include <utility>
+
+namespace store {
+
+void LexiconQuery::runListing() { activate(kListingSql, std::nullopt); }
+
+void LexiconQuery::runSearch(std::string_view utf8Text)
+{
+    activate(kSearchSql, "%" + std::string(utf8Text) + "%");
+}
+
+void LexiconQuery::deactivate() noexcept
+{
+    m_statement = Statement();
+    m_rows.clear();
+    m_rows.shrink_to_fit();
+    m_atEnd = true;
+    m_totalCount = 0;
+    m_currentRow = 0;
+}
+
+void LexiconQuery::activate(std::string sql, std::optional<std::string> pattern)
+{
+    deactivate();
+    m_sql = std::move(sql);
+    m_pattern = std::move(pattern);
+    try {
+        m_statement = Statement(m_connection.db(), m_sql);
+        if (m_pattern)
+            m_statement.bindText(1, *m_pattern);
+        m_termColumn = m_statement.columnIndex("KIFEJEZES");
+        m_meaningColumn = m_statement.columnIndex("LEIRAS");
+        m_keyColumn = m_statement.columnIndex("AZ");
+        m_atEnd = false;
+        fetchMore();
+        // A result that fits in its first rowset is counted already; only a longer one
+        // needs the separate count statement.
+        m_totalCount = m_atEnd ? fetchedCount() : countRows();
+    } catch (...) {
+        deactivate();
+        throw;
+    }
+}
+
+std::int64_t LexiconQuery::countRows() const
+{
+    Statement count(m_connection.db(), "SELECT COUNT(*) FROM (" + m_sql + ") A");
+    if (m_pattern)
+        count.bindText(1, *m_pattern);
+    count.step();
+    return count.columnInt(0);
+}
+
+int LexiconQuery::fetchMore()
+{
+    int fetched = 0;
+    while (!m_atEnd && fetched < kRowsetSize) {
+        bool hasRow = false;
+        try {
+            hasRow = m_statement.step();
+        } catch (...) {
+            m_atEnd = true; // a broken result is not stepped again
+            throw;
+        }
+        if (!hasRow) {
+            m_atEnd = true;
+            break;
+        }
+        m_rows.push_back({m_statement.columnText(m_termColumn),
+                          m_statement.columnText(m_meaningColumn),
+                          m_statement.columnInt(m_keyColumn)});
+        ++fetched;
+    }
+    return fetched;
+}
+
+void LexiconQuery::setCurrentRow(int index)
+{
+    if (index >= 0 && index < fetchedCount())
+        m_currentRow = index;
+}
+
+LexiconEntry LexiconQuery::currentEntry() const
+{
+    return m_rows.empty() ? LexiconEntry{} : m_rows[static_cast<size_t>(m_currentRow)];
+}
+
+} // namespace store

@@ -1,0 +1,143 @@
+// The working copy on disk: the path it gets, and how writing it treats what is already there.
+#include "fixture_lexicon.h"
+#include "store_error.h"
+#include "working_copy.h"
+
+#include <QtTest>
+
+#include <filesystem>
+
+#ifdef __linux__
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const QByteArray kPayload("SQLite format 3\0 and then some bytes", 36);
+
+void write(const QString &path)
+{
+    store::writeWorkingCopy(path.toStdString(), std::span(kPayload.constData(), size_t(kPayload.size())));
+}
+
+QStringList entriesOf(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class WorkingCopyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void pathIsTheDirectoryAndTheNameJoinedAsText_data()
+    {
+        QTest::addColumn<QString>("directory");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain") << "/home/anna" << "/home/anna/Ferdolin.db";
+        QTest::newRow("root doubles the separator") << "/" << "//Ferdolin.db";
+        QTest::newRow("accented") << "/tmp/szótár" << "/tmp/szótár/Ferdolin.db";
+    }
+
+    void pathIsTheDirectoryAndTheNameJoinedAsText()
+    {
+        QFETCH(QString, directory);
+        QFETCH(QString, path);
+        QCOMPARE(QString::fromStdString(store::workingCopyPath(directory.toStdString())), path);
+    }
+
+    void writesExactlyTheBytesAndReplacesAStaleCopy()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ferdolin.db"));
+        QFile stale(path);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(100000, 'x')); // longer than the new copy: nothing may be left
+        stale.close();
+
+        write(path);
+        QCOMPARE(fixtures::fileBytes(path), kPayload);
+        QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("Ferdolin.db")});
+        QVERIFY(store::workingCopyExists(path.toStdString()));
+    }
+
+    void replacesALinkWithoutWritingThroughIt()
+    {
+        QTemporaryDir dir, elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+        file.close();
+        const QString path = dir.filePath(QStringLiteral("Ferdolin.db"));
+        QVERIFY(QFile::link(victim, path));
+
+        write(path);
+        QCOMPARE(fixtures::fileBytes(victim), QByteArray("precious"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(fixtures::fileBytes(path), kPayload);
+    }
+
+    void aDirectoryInTheWayIsAnErrorAndIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ferdolin.db"));
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, write(path));
+        QVERIFY(QFileInfo(path + QStringLiteral("/inside")).isDir());
+        QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("Ferdolin.db")}); // no part file left
+        QVERIFY(!store::workingCopyExists(path.toStdString()));
+    }
+
+    void aReadOnlyDirectoryIsAnError()
+    {
+#ifdef __linux__
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+        const std::string path = store::workingCopyPath(dir.path().toStdString());
+        // Root writes anywhere, so the attempt runs in a child that has given up root.
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(3);
+            try {
+                store::writeWorkingCopy(path, std::span(kPayload.constData(), size_t(kPayload.size())));
+                _exit(0);
+            } catch (const store::StoreError &) {
+                _exit(1);
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+        QVERIFY(entriesOf(dir).isEmpty());
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+#else
+        QSKIP("needs POSIX permissions");
+#endif
+    }
+
+    void deletionRemovesTheFileAndIsSilentOtherwise()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Ferdolin.db"));
+        store::deleteWorkingCopy(path.toStdString()); // nothing there: no error
+        write(path);
+        store::deleteWorkingCopy(path.toStdString());
+        QVERIFY(!QFileInfo::exists(path));
+
+        QVERIFY(QDir().mkdir(path)); // a directory is no working copy: left alone
+        store::deleteWorkingCopy(path.toStdString());
+        QVERIFY(QFileInfo(path).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(WorkingCopyTest)
+#include "tst_working_copy.moc"

@@ -1,0 +1,133 @@
+#include "Unit1.h"
+
+#include "about_page.h"
+#include "clock_text.h"
+#include "data_source.h"
+#include "dialogs.h"
+#include "fonts.h"
+#include "lexicon_page.h"
+#include "search_page.h"
+#include "status_panels.h"
+#include "window_placement.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace ui {
+
+TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget *parent)
+    : QMainWindow(parent), FDQuery1(FDConnection1)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ferdolin:"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/apps/ferdolin.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(platform::tahoma(11));
+
+    DataSource1 = new DataSource(FDQuery1, this);
+    connect(DataSource1, &DataSource::fetchFailed, this,
+            [this, &dialogs](const QString &message) { dialogs.reportError(this, message); });
+
+    // The client area below the menu is 702 x 552: the pages above, the status bar below.
+    auto *client = new QWidget(this);
+    client->setFixedSize(702, 552 - 19);
+    setCentralWidget(client);
+    PageControl1 = new QTabWidget(client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(8, 8, 681, 514);
+    createPages(dialogs, opener);
+
+    StatusBar1 = new StatusPanels(this);
+    setStatusBar(StatusBar1);
+    createMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener)
+{
+    TabSheet1 = new LexiconPage(*DataSource1);
+    TabSheet2 = new SearchPage(*DataSource1, dialogs, [this](int page) { selectPage(page); });
+    TabSheet3 = new AboutPage(opener);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Lexikon"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Keresés"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Bemutatkozás"));
+    PageControl1->setCurrentIndex(AboutPageIndex); // start-up ends on the lexicon page
+}
+
+void TForm1::createMenu()
+{
+    MainMenu1 = MainMenu::create(menuBar());
+    connect(MainMenu1.Lexikon1, &QAction::triggered, this, [this] { selectPage(LexiconPageIndex); });
+    connect(MainMenu1.Keress1, &QAction::triggered, this, [this] { selectPage(SearchPageIndex); });
+    connect(MainMenu1.Bemutatkozs1, &QAction::triggered, this,
+            [this] { selectPage(AboutPageIndex); });
+    connect(MainMenu1.Kilps1, &QAction::triggered, this, &TForm1::Kilps1Clicked);
+}
+
+void TForm1::setEntryWindow(TForm2 *window) { TabSheet1->setEntryWindow(window); }
+
+void TForm1::selectPage(int index) { PageControl1->setCurrentIndex(index); }
+
+void TForm1::setStatusPanelText(int panel, const QString &text)
+{
+    StatusBar1->setPanelText(panel, text);
+}
+
+QString TForm1::statusPanelText(int panel) const { return StatusBar1->panelText(panel); }
+
+void TForm1::startupCompleted()
+{
+    TabSheet2->startupCompleted();
+    selectPage(LexiconPageIndex);
+}
+
+void TForm1::Timer1Timer()
+{
+    setStatusPanelText(1, clockText(QDateTime::currentDateTime(), QLocale::system()));
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // Long hints of controls and menu items go to panel 0 instead of the bar's message line.
+    if (event->type() == QEvent::StatusTip) {
+        setStatusPanelText(0, static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    centerOnScreen(this);
+    // Start-up runs from the event loop, so that its outcome can end the loop.
+    QMetaObject::invokeMethod(this, &TForm1::firstShown, Qt::QueuedConnection);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeHandler || m_closeHandler())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace ui

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "lexicon_connection.h"
+#include "lexicon_query.h"
+#include "main_menu.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QTabWidget;
+class QTimer;
+
+namespace platform {
+class Dialogs;
+class UrlOpener;
+} // namespace platform
+
+namespace ui {
+
+class AboutPage;
+class DataSource;
+class LexiconPage;
+class SearchPage;
+class StatusPanels;
+class TForm2;
+
+// Form1, the main window: three pages, the menu, the hint line and the clock. It owns the
+// connection, the one query and the data source for as long as the program runs.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    enum Page { LexiconPageIndex = 0, SearchPageIndex = 1, AboutPageIndex = 2 };
+
+    TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void setEntryWindow(TForm2 *window);
+    // Decides whether a close request goes ahead; without one every close is allowed.
+    void setCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
+
+    void selectPage(int index);
+    void setStatusPanelText(int panel, const QString &text);
+    QString statusPanelText(int panel) const;
+    // The point where start-up ends well: the search page resets and the lexicon page shows.
+    void startupCompleted();
+
+    QString v_prdir; // the working directory, taken once at start-up
+
+    store::LexiconConnection FDConnection1;
+    store::LexiconQuery FDQuery1;
+    DataSource *DataSource1;
+    MainMenu MainMenu1;
+    QTabWidget *PageControl1;
+    LexiconPage *TabSheet1;
+    SearchPage *TabSheet2;
+    AboutPage *TabSheet3;
+    StatusPanels *StatusBar1;
+    QTimer *Timer1;
+
+signals:
+    // The window was shown for the first time; restoring it from the minimised state is no
+    // second showing.
+    void firstShown();
+    void Kilps1Clicked();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener);
+    void createMenu();
+    void Timer1Timer();
+
+    std::function<bool()> m_closeHandler;
+    bool m_shown = false;
+};
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#include "Unit2.h"
+
+#include "fonts.h"
+#include "lexicon_entry.h"
+#include "window_placement.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace ui {
+
+TForm2::TForm2(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral(" Találat:"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(platform::tahoma(11));
+    setFixedSize(410, 347);
+
+    Panel1 = new QLabel(QStringLiteral("Panel1"), this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(0, 0, 410, 41);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setTextFormat(Qt::PlainText);
+    Panel1->setFont(platform::tahoma(15, true, true));
+
+    // Panel2: a raised edge, a 5-pixel border, then a lowered inner bevel round the text.
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(0, 41, 410, 306);
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto *innerBevel = new QFrame(Panel2);
+    innerBevel->setGeometry(6, 6, 398, 294);
+    innerBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(7, 7, 396, 292);
+    Memo1->setFont(platform::tahoma(15));
+    Memo1->setReadOnly(true);
+    // Read-only, yet the caret still moves, so a meaning longer than the box can be read.
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFrameStyle(QFrame::NoFrame);
+}
+
+void TForm2::setEntry(const store::LexiconEntry &entry)
+{
+    Panel1->clear();
+    Memo1->clear();
+    Panel1->setText(QString::fromStdString(entry.term));
+    Memo1->setPlainText(QString::fromStdString(entry.meaning));
+    Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TForm2::showEntry(const store::LexiconEntry &entry)
+{
+    setEntry(entry);
+    centerOnScreen(this);
+    exec();
+}
+
+} // namespace ui

@@ -1,0 +1,95 @@
+#include "about_page.h"
+
+#include "fonts.h"
+#include "hints.h"
+#include "maker_settings.h"
+#include "url_opener.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace ui {
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kPurple(128, 0, 128);
+const QString kMailHint = QStringLiteral("E-mail küldése a készítőnek !");
+const QString kWebHint = QStringLiteral("Cím behívása Internet programba !");
+
+enum Style { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
+
+QLabel *createLine(QWidget *page, const char *name, int top, int pixelHeight, const QColor &colour,
+                   int style, const QString &text)
+{
+    auto *label = new QLabel(text, page);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(12, top, 646, 39);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = platform::tahoma(pixelHeight, style & Bold, style & Italic);
+    font.setUnderline(style & Underline);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace
+
+AboutPage::AboutPage(platform::UrlOpener &opener, QWidget *parent)
+    : QWidget(parent), m_opener(opener)
+{
+    setObjectName(QStringLiteral("TabSheet3"));
+    const QPalette system = palette();
+    Label1 = createLine(this, "Label1", 32, 32, system.color(QPalette::Link), Bold,
+                        QStringLiteral("Ferdolin"));
+    Label2 = createLine(this, "Label2", 96, 24, system.color(QPalette::Highlight), Bold | Italic,
+                        QStringLiteral("Készítette: ") + text(maker::kName) + QLatin1Char('.'));
+    Label3 = createLine(this, "Label3", 160, 21, kTeal, Regular, text(maker::kAddress));
+    Label4 = createLine(this, "Label4", 192, 21, kTeal, Regular,
+                        QStringLiteral("Tel.: ") + text(maker::kPhone) + QLatin1Char('.'));
+    Label5 = createLine(this, "Label5", 218, 21, kTeal, Underline,
+                        QStringLiteral("E-mail: ") + text(maker::kEmail));
+    Label6 = createLine(this, "Label6", 274, 21, kTeal, Underline, text(maker::kWeb1));
+    Label7 = createLine(this, "Label7", 308, 21, kTeal, Underline, text(maker::kWeb2));
+    Label8 = createLine(this, "Label8", 342, 21, kTeal, Underline, text(maker::kWeb3));
+    Label9 = createLine(this, "Label9", 376, 21, kTeal, Underline,
+                        QStringLiteral("Android alkalmazások - Google Play "));
+    Label13 = createLine(this, "Label13", 424, 21, kPurple, Italic, text(maker::kClosingLine));
+
+    m_links = {{Label5, &AboutPage::Label5Click},
+               {Label6, &AboutPage::Label6Click},
+               {Label7, &AboutPage::Label7Click},
+               {Label8, &AboutPage::Label8Click},
+               {Label9, &AboutPage::Label9Click}};
+    for (const Link &link : m_links) {
+        setHint(link.label, link.label == Label5 ? kMailHint : kWebHint, true);
+        link.label->setCursor(Qt::PointingHandCursor);
+        link.label->installEventFilter(this);
+    }
+}
+
+void AboutPage::Label5Click() { m_opener.open(QStringLiteral("mailto:") + text(maker::kEmail)); }
+void AboutPage::Label6Click() { m_opener.open(text(maker::kWeb1)); }
+void AboutPage::Label7Click() { m_opener.open(text(maker::kWeb2)); }
+void AboutPage::Label8Click() { m_opener.open(text(maker::kWeb3)); }
+void AboutPage::Label9Click() { m_opener.open(text(maker::kStorePage)); }
+
+bool AboutPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click is a left-button release over the line it was pressed on.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        for (const Link &link : m_links) {
+            if (watched == link.label && mouse->button() == Qt::LeftButton &&
+                link.label->rect().contains(mouse->position().toPoint()))
+                (this->*link.click)();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ui

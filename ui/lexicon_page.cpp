@@ -1,0 +1,114 @@
+#include "lexicon_page.h"
+
+#include "Unit2.h"
+#include "data_source.h"
+#include "fonts.h"
+#include "hints.h"
+#include "lexicon_entry.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace ui {
+namespace {
+
+constexpr int kMeaningDisplayChars = 3000; // LEIRAS is declared VARCHAR(3000)
+constexpr int kTermColumnWidth = 250;
+constexpr int kIndicatorWidth = 12;
+
+} // namespace
+
+int defaultColumnWidth(const QFont &cellFont, const QFont &titleFont, int displayChars,
+                       const QString &title)
+{
+    const int byDigits = QFontMetrics(cellFont).horizontalAdvance(QLatin1Char('0')) * displayChars + 4;
+    const int byTitle = QFontMetrics(titleFont).horizontalAdvance(title) + 4;
+    return std::max(byDigits, byTitle);
+}
+
+LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent), m_source(source)
+{
+    setObjectName(QStringLiteral("TabSheet1"));
+    DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setGeometry(3, 3, 667, 528); // taller than the page: the page clips its foot
+    DBGrid1->setAccessibleName(QStringLiteral("Lexikon"));
+    DBGrid1->setModel(&source);
+    setHint(DBGrid1, QStringLiteral(
+                         "Dupla klikk: megtekintés.|Dupla klikk: aktuális tétel megtekintése."));
+    configureGrid();
+
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid())
+                    m_source.setCurrentRow(current.row());
+            });
+    connect(&source, &QAbstractItemModel::modelReset, this, &LexiconPage::showFirstRow);
+}
+
+void LexiconPage::configureGrid()
+{
+    const QFont cellFont = platform::tahoma(11);
+    const QFont titleFont = platform::tahoma(11, true);
+    QPalette palette = DBGrid1->palette();
+    palette.setColor(QPalette::Text, Qt::blue);
+    DBGrid1->setPalette(palette);
+    DBGrid1->setFont(cellFont);
+
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    DBGrid1->setSortingEnabled(false);
+    DBGrid1->setShowGrid(true);
+    DBGrid1->setTabKeyNavigation(true);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->setTextElideMode(Qt::ElideNone);
+    DBGrid1->setCornerButtonEnabled(false);
+
+    QHeaderView *titles = DBGrid1->horizontalHeader();
+    titles->setFont(titleFont);
+    titles->setSectionsClickable(true);
+    titles->setHighlightSections(true);
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    titles->setStretchLastSection(false);
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    DBGrid1->setColumnWidth(DataSource::TermColumn, kTermColumnWidth);
+    DBGrid1->setColumnWidth(DataSource::MeaningColumn,
+                            defaultColumnWidth(cellFont, titleFont, kMeaningDisplayChars,
+                                               QStringLiteral("Jelentés")));
+
+    QHeaderView *indicator = DBGrid1->verticalHeader();
+    indicator->setSectionResizeMode(QHeaderView::Fixed);
+    indicator->setDefaultSectionSize(QFontMetrics(cellFont).height() + 4);
+    indicator->setFixedWidth(kIndicatorWidth);
+    indicator->setSectionsClickable(false);
+    indicator->setDefaultAlignment(Qt::AlignCenter);
+
+    for (QWidget *area : {DBGrid1->viewport(), titles->viewport(), indicator->viewport()})
+        area->installEventFilter(this);
+}
+
+void LexiconPage::showFirstRow()
+{
+    DBGrid1->scrollToTop();
+    if (m_source.rowCount() > 0)
+        DBGrid1->setCurrentIndex(m_source.index(0, DataSource::TermColumn));
+}
+
+bool LexiconPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        DBGrid1DblClick();
+    return QWidget::eventFilter(watched, event);
+}
+
+void LexiconPage::DBGrid1DblClick()
+{
+    if (m_entryWindow)
+        m_entryWindow->showEntry(m_source.currentEntry());
+}
+
+} // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+class QMenu;
+class QMenuBar;
+class QAction;
+
+namespace ui {
+
+// Marks one accelerator letter in each caption, the first letter not yet taken in the list
+// (case-insensitively), so that no two items of one list share a key. A caption with no free
+// letter stays unmarked. Ampersands already in a caption are kept as text.
+QStringList withAccelerators(const QStringList &captions);
+
+// MainMenu1: "Lehetőségek" with its drop-down list.
+struct MainMenu {
+    QMenu *Lehetsgek1 = nullptr;
+    QAction *Lexikon1 = nullptr;
+    QAction *Keress1 = nullptr;
+    QAction *Bemutatkozs1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Kilps1 = nullptr;
+
+    static MainMenu create(QMenuBar *bar);
+};
+
+} // namespace ui

@@ -1,0 +1,127 @@
+#include "search_page.h"
+
+#include "data_source.h"
+#include "dialogs.h"
+#include "fonts.h"
+#include "glyph_button.h"
+#include "hints.h"
+#include "store_error.h"
+#include "wait_cursor.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+QFrame *createSeparator(const char *name, int top, QWidget *parent)
+{
+    auto *bar = new QFrame(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setGeometry(48, top, 569, 3);
+    bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return bar;
+}
+
+QLabel *createLabel(const char *name, const QString &text, QPoint at, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(platform::tahoma(11, true));
+    label->setTextFormat(Qt::PlainText);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+SearchPage::SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelector selectPage,
+                       QWidget *parent)
+    : QWidget(parent), m_source(source), m_dialogs(dialogs), m_selectPage(std::move(selectPage))
+{
+    setObjectName(QStringLiteral("TabSheet2"));
+    const QString searchHint = QStringLiteral("Keresés indítása !");
+
+    Label10 = createLabel("Label10", QStringLiteral("Keresendő kifejezés:"), {48, 80}, this);
+
+    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(48, 99, 569, 21);
+    Edit1->setFont(platform::tahoma(11, true));
+    Edit1->setAccessibleName(Label10->text());
+    Label10->setBuddy(Edit1);
+
+    BitBtn1 = createGlyphButton(QStringLiteral("Keresés indítása"),
+                                QStringLiteral(":/glyphs/hand_left.bmp"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(48, 144, 569, 25);
+    setHint(BitBtn1, searchHint);
+
+    Panel1 = createSeparator("Panel1", 192, this);
+    Label11 = createLabel("Label11", QStringLiteral("Keresés eredménye /találat/:"), {48, 256}, this);
+    Label12 = createLabel("Label12", QStringLiteral("0"), {240, 256}, this);
+    Label12->setAccessibleName(Label11->text());
+    Panel2 = createSeparator("Panel2", 336, this);
+
+    BitBtn2 = createGlyphButton(QStringLiteral("Korábbi keresés törlése /alaphelyzet/"),
+                                QStringLiteral(":/glyphs/hand_up.bmp"), this);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(48, 400, 569, 25);
+    setHint(BitBtn2, searchHint);
+
+    for (QPushButton *button : {BitBtn1, BitBtn2})
+        button->setFont(platform::tahoma(11));
+    setTabOrder(Edit1, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &SearchPage::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &SearchPage::BitBtn2Click);
+}
+
+template <typename Run> bool SearchPage::runStatement(Run run)
+{
+    try {
+        run();
+        return true;
+    } catch (const store::StoreError &error) {
+        m_dialogs.reportError(window(), QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+void SearchPage::BitBtn1Click()
+{
+    const platform::WaitCursor wait;
+    const QByteArray text = Edit1->text().toUtf8();
+    if (!runStatement([&] { m_source.runSearch(std::string_view(text.constData(), text.size())); }))
+        return;
+    showCount();
+    m_selectPage(0);
+}
+
+void SearchPage::BitBtn2Click()
+{
+    const platform::WaitCursor wait;
+    if (!runStatement([&] { m_source.runListing(); }))
+        return;
+    Edit1->clear();
+    showCount();
+    m_selectPage(0);
+}
+
+void SearchPage::startupCompleted()
+{
+    Edit1->clear();
+    showCount();
+}
+
+void SearchPage::showCount()
+{
+    Label12->setText(QString::number(m_source.totalCount()));
+    Label12->adjustSize();
+}
+
+} // namespace ui

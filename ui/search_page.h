@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class Dialogs;
+}
+
+namespace ui {
+
+class DataSource;
+
+// TabSheet2, "Keresés": search the whole lexicon for a piece of text, or go back to the
+// full listing. Either way the hit count is shown here and the lexicon page takes over.
+class SearchPage : public QWidget {
+    Q_OBJECT
+public:
+    using PageSelector = std::function<void(int page)>;
+
+    SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelector selectPage,
+               QWidget *parent = nullptr);
+
+    void BitBtn1Click(); // search
+    void BitBtn2Click(); // back to the full listing
+    // At the end of start-up: an empty search box and the listing's count.
+    void startupCompleted();
+
+    QLabel *Label10;
+    QLineEdit *Edit1;
+    QPushButton *BitBtn1;
+    QFrame *Panel1;
+    QLabel *Label11;
+    QLabel *Label12;
+    QFrame *Panel2;
+    QPushButton *BitBtn2;
+
+private:
+    template <typename Run> bool runStatement(Run run);
+    void showCount();
+
+    DataSource &m_source;
+    platform::Dialogs &m_dialogs;
+    PageSelector m_selectPage;
+};
+
+} // namespace ui
