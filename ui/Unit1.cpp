@@ -35,17 +35,17 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
     connect(DataSource1, &DataSource::fetchFailed, this,
             [this, &dialogs](const QString &message) { dialogs.reportError(this, message); });
 
-    // The client area below the menu is 702 x 552: the pages above, the status bar below.
+    // The client area below the menu is 702 x 552: the pages above, the status panels below.
     auto *client = new QWidget(this);
-    client->setFixedSize(702, 552 - 19);
+    client->setFixedSize(702, 552);
     setCentralWidget(client);
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 8, 681, 514);
     createPages(dialogs, opener);
 
-    StatusBar1 = new StatusPanels(this);
-    setStatusBar(StatusBar1);
+    StatusBar1 = new StatusPanels(client);
+    StatusBar1->setGeometry(0, 552 - StatusPanels::kHeight, 702, StatusPanels::kHeight);
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -103,7 +103,7 @@ void TForm1::Timer1Timer()
 
 bool TForm1::event(QEvent *event)
 {
-    // Long hints of controls and menu items go to panel 0 instead of the bar's message line.
+    // Long hints of controls and menu items go to panel 0.
     if (event->type() == QEvent::StatusTip) {
         setStatusPanelText(0, static_cast<QStatusTipEvent *>(event)->tip());
         return true;

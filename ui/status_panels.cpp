@@ -4,23 +4,24 @@
 
 namespace ui {
 
-StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
+StatusPanels::StatusPanels(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
-    setSizeGripEnabled(false);
-    setFixedHeight(19);
-    const int widths[] = {500, 200};
-    const Qt::Alignment alignments[] = {Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter};
+    setFixedHeight(kHeight);
+    struct Panel {
+        int left, width;
+        Qt::Alignment alignment;
+    };
+    const Panel panels[] = {{0, 500, Qt::AlignLeft | Qt::AlignVCenter}, {502, 200, Qt::AlignCenter}};
     for (int i = 0; i < 2; ++i) {
         m_panels[i] = new QLabel(this);
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
-        m_panels[i]->setFixedWidth(widths[i]);
-        m_panels[i]->setAlignment(alignments[i]);
+        m_panels[i]->setGeometry(panels[i].left, 0, panels[i].width, kHeight);
+        m_panels[i]->setAlignment(panels[i].alignment);
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panels[i]->setTextFormat(Qt::PlainText);
-        addWidget(m_panels[i]);
+        m_panels[i]->setIndent(2);
     }
-    setContentsMargins(0, 0, 0, 0);
 }
 
 void StatusPanels::setPanelText(int panel, const QString &text) { m_panels[panel]->setText(text); }

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QStatusBar>
+#include <QFrame>
 
 class QLabel;
 
 namespace ui {
 
-// StatusBar1: panel 0 (500 wide, left) for hints and questions, panel 1 (200 wide, centred)
-// for the clock. The panels are labels, because the bar's own message line would hide them.
-class StatusPanels : public QStatusBar {
+// StatusBar1: a strip along the foot of the window with panel 0 (500 wide, left) for hints and
+// questions and panel 1 (200 wide, centred) for the clock.
+class StatusPanels : public QFrame {
     Q_OBJECT
 public:
+    static constexpr int kHeight = 19;
+
     explicit StatusPanels(QWidget *parent = nullptr);
 
     void setPanelText(int panel, const QString &text);

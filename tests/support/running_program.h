@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "fake_desktop.h"
+#include "fixture_lexicon.h"
+#include "lexicon_source.h"
+#include "lifecycle.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace fixtures {
+
+// The program as main() puts it together, with answering dialogs, an opener that only
+// records, a lexicon of the test's choosing and its own working directory.
+class RunningProgram {
+public:
+    // lexicon: the bytes the resource gives; nullopt makes the resource unopenable.
+    explicit RunningProgram(std::optional<QByteArray> lexicon);
+    explicit RunningProgram(const std::vector<tools::SourceEntry> &entries);
+    ~RunningProgram();
+
+    // Shows the main window and lets start-up run.
+    void start();
+    QString workingCopyPath() const;
+
+    static QByteArray lexiconBytes(const std::vector<tools::SourceEntry> &entries);
+
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    FakeUrlOpener opener;
+    std::unique_ptr<ui::TForm1> form1;
+    std::unique_ptr<ui::TForm2> form2;
+    std::unique_ptr<app::Lifecycle> lifecycle;
+
+private:
+    QString m_previousDirectory;
+};
+
+} // namespace fixtures

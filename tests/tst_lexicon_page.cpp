@@ -1,0 +1,242 @@
+// The lexicon grid and the entry window it opens.
+#include "Unit2.h"
+#include "data_source.h"
+#include "fonts.h"
+#include "lexicon_page.h"
+#include "running_program.h"
+#include "search_page.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+using fixtures::RunningProgram;
+
+namespace {
+
+struct Shown {
+    bool visible = false;
+    bool modal = false;
+    QString heading, text;
+};
+
+// Double-clicks at a point of the grid (a click first, as a real double-click brings one) and
+// reports what the entry window showed while it was open.
+Shown doubleClickAndRead(RunningProgram &program, QWidget *area, QPoint at)
+{
+    Shown shown;
+    ui::TForm2 *window = program.form2.get();
+    QTimer::singleShot(0, window, [window, &shown] {
+        shown = {window->isVisible(), window->isModal() || QApplication::activeModalWidget() == window,
+                 window->Panel1->text(), window->Memo1->toPlainText()};
+        window->close();
+    });
+    QTest::mouseClick(area, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(area, Qt::LeftButton, {}, at);
+    return shown;
+}
+
+QPoint cellCentre(QTableView *grid, int row, int column)
+{
+    return grid->visualRect(grid->model()->index(row, column)).center();
+}
+
+void search(RunningProgram &program, const QString &text)
+{
+    program.form1->TabSheet2->Edit1->setText(text);
+    program.form1->TabSheet2->BitBtn1Click();
+}
+
+} // namespace
+
+class LexiconPageTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<RunningProgram> program;
+    QTableView *grid = nullptr;
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
+        program->start();
+        grid = program->form1->TabSheet1->DBGrid1;
+    }
+    void cleanup() { program.reset(); }
+
+    void gridLooksAsDesigned()
+    {
+        QCOMPARE(grid->geometry(), QRect(3, 3, 667, 528));
+        QCOMPARE(grid->model()->columnCount(), 2);
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kifejezés"));
+        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Jelentés"));
+        QCOMPARE(grid->columnWidth(0), 250);
+        QCOMPARE(grid->columnWidth(1),
+                 ui::defaultColumnWidth(grid->font(), grid->horizontalHeader()->font(), 3000,
+                                        QStringLiteral("Jelentés")));
+        QVERIFY(grid->columnWidth(1) > 3000 * 4);
+        QCOMPARE(QFontInfo(grid->font()).family(), QStringLiteral("Tahoma"));
+        QCOMPARE(grid->font().pixelSize(), 11);
+        QCOMPARE(grid->palette().color(QPalette::Text), QColor(Qt::blue));
+        QVERIFY(grid->horizontalHeader()->font().bold());
+        QCOMPARE(grid->textElideMode(), Qt::ElideNone);
+        QVERIFY(!grid->wordWrap());
+        QVERIFY(grid->showGrid());
+        QVERIFY(grid->tabKeyNavigation());
+        QCOMPARE(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    }
+
+    void defaultWidthNeverUndercutsTheTitle_data()
+    {
+        QTest::addColumn<int>("chars");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("byTitle");
+        QTest::newRow("wide field") << 3000 << "Jelentés" << false;
+        QTest::newRow("narrow field, long title") << 1 << "Nagyon hosszú oszlopcím" << true;
+    }
+
+    void defaultWidthNeverUndercutsTheTitle()
+    {
+        QFETCH(int, chars);
+        QFETCH(QString, title);
+        QFETCH(bool, byTitle);
+        const QFont cell = platform::tahoma(11), bold = platform::tahoma(11, true);
+        const int width = ui::defaultColumnWidth(cell, bold, chars, title);
+        const int titleWidth = QFontMetrics(bold).horizontalAdvance(title) + 4;
+        const int digitsWidth = QFontMetrics(cell).horizontalAdvance(QLatin1Char('0')) * chars + 4;
+        QCOMPARE(width, byTitle ? titleWidth : digitsWidth);
+    }
+
+    void gridIsReadOnlyAndDoesNotSort()
+    {
+        const QModelIndex first = grid->model()->index(0, 0);
+        QVERIFY(!(grid->model()->flags(first) & Qt::ItemIsEditable));
+        QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+        doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 0, 0));
+        QTest::keyClick(grid, Qt::Key_F2);
+        QVERIFY(!grid->findChild<QLineEdit *>()); // no editor was opened
+
+        const QString before = grid->model()->index(0, 0).data().toString();
+        QWidget *titles = grid->horizontalHeader()->viewport();
+        const QPoint title(grid->horizontalHeader()->sectionViewportPosition(0) + 20, 5);
+        grid->setCurrentIndex(grid->model()->index(3, 0));
+        QTest::mouseClick(titles, Qt::LeftButton, {}, title);
+        QCOMPARE(grid->model()->index(0, 0).data().toString(), before);
+        QCOMPARE(program->form1->DataSource1->currentRow(), 3); // a title click moves nothing
+    }
+
+    void rowHeaderMarksOnlyTheCurrentRow()
+    {
+        grid->setCurrentIndex(grid->model()->index(2, 1));
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            QCOMPARE(!grid->model()->headerData(row, Qt::Vertical).toString().isEmpty(), row == 2);
+    }
+
+    void doubleClickOnARowShowsThatEntry()
+    {
+        const Shown shown = doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 4, 1));
+        QVERIFY(shown.visible);
+        QVERIFY(shown.modal);
+        QCOMPARE(shown.heading, QStringLiteral("sorszám"));
+        QCOMPARE(shown.text, QStringLiteral("A № jel rövidítés."));
+        QVERIFY(!program->form2->isVisible()); // closing only hides it
+    }
+
+    void specialCharactersArriveUnchanged_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("è") << 2 << "crème" << "Tejszín; az è francia betű.";
+        QTest::newRow("½ ⅓") << 3 << "törtek" << "Az ½ és a ⅓ egy karakteren.";
+        QTest::newRow("№") << 4 << "sorszám" << "A № jel rövidítés.";
+        QTest::newRow("NULL meaning") << 5 << "üres" << "";
+    }
+
+    void specialCharactersArriveUnchanged()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, term);
+        QFETCH(QString, meaning);
+        QCOMPARE(grid->model()->index(row, 0).data().toString(), term);
+        QCOMPARE(grid->model()->index(row, 1).data().toString(), meaning);
+        const Shown shown = doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, row, 0));
+        QCOMPARE(shown.heading, term);
+        QCOMPARE(shown.text, meaning);
+    }
+
+    void doubleClickOnATitleShowsTheCurrentEntry()
+    {
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        QWidget *titles = grid->horizontalHeader()->viewport();
+        const Shown shown = doubleClickAndRead(*program, titles, QPoint(40, 5));
+        QCOMPARE(shown.heading, QStringLiteral("l'amour"));
+    }
+
+    void doubleClickOnAnEmptyResultShowsNothing()
+    {
+        search(*program, QStringLiteral("nincs ilyen szó"));
+        QCOMPARE(grid->model()->rowCount(), 0);
+        const Shown shown = doubleClickAndRead(*program, grid->viewport(), QPoint(50, 50));
+        QVERIFY(shown.visible);
+        QCOMPARE(shown.heading, QString());
+        QCOMPARE(shown.text, QString());
+    }
+
+    void oneEntryAfterAnotherLeavesNothingBehind()
+    {
+        const Shown longOne = doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 11, 0));
+        QVERIFY(longOne.text.size() > 3000); // whole, past the declared length
+        const Shown nullOne = doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 5, 0));
+        QCOMPARE(nullOne.heading, QStringLiteral("üres"));
+        QCOMPARE(nullOne.text, QString());
+    }
+
+    void entryWindowLooksAsDesigned()
+    {
+        ui::TForm2 &window = *program->form2;
+        QCOMPARE(window.windowTitle(), QStringLiteral(" Találat:"));
+        QCOMPARE(window.size(), QSize(410, 347));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(!(window.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        QCOMPARE(window.Panel1->geometry(), QRect(0, 0, 410, 41));
+        QCOMPARE(window.Panel1->font().pixelSize(), 15);
+        QVERIFY(window.Panel1->font().bold() && window.Panel1->font().italic());
+        QCOMPARE(window.Memo1->mapTo(&window, QPoint(0, 0)), QPoint(7, 48));
+        QCOMPARE(window.Memo1->size(), QSize(396, 292));
+        QVERIFY(window.Memo1->isReadOnly());
+        QCOMPARE(window.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(window.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(window.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+        // Read-only, yet the keyboard still moves through a meaning longer than the box.
+        window.setEntry(program->form1->FDQuery1.row(11));
+        window.show();
+        window.Memo1->setFocus();
+        const int top = window.Memo1->cursorForPosition(QPoint(5, 5)).position();
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(window.Memo1, Qt::Key_Down);
+        QVERIFY(window.Memo1->cursorForPosition(QPoint(5, 5)).position() > top);
+        window.close();
+    }
+
+    void rowsArriveFiftyAtATimeAsTheGridScrolls()
+    {
+        RunningProgram big(fixtures::plainEntries(137));
+        big.start();
+        QTableView *bigGrid = big.form1->TabSheet1->DBGrid1;
+        QCOMPARE(bigGrid->model()->rowCount(), 50);
+        bigGrid->scrollToBottom();
+        QTRY_VERIFY(bigGrid->model()->rowCount() > 50);
+        while (bigGrid->model()->canFetchMore({}))
+            bigGrid->model()->fetchMore({});
+        QCOMPARE(bigGrid->model()->rowCount(), 137);
+        QCOMPARE(big.form1->TabSheet2->Label12->text(), QStringLiteral("137"));
+    }
+};
+
+QTEST_MAIN(LexiconPageTest)
+#include "tst_lexicon_page.moc"

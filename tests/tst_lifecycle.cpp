@@ -1,0 +1,187 @@
+// Start-up, and the two confirmed ways out, on the whole program with answering dialogs.
+#include "data_source.h"
+#include "fixture_lexicon.h"
+#include "running_program.h"
+#include "search_page.h"
+#include "sqlite_handle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+using fixtures::RunningProgram;
+using State = app::Lifecycle::State;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Figyelem:|Biztosan be kívánja fejezni a program használatát ?");
+const QString kExitStatus = QStringLiteral("Program használatásan befejezése ?");
+
+QByteArray databaseWithoutTheTable()
+{
+    QTemporaryDir scratch;
+    const std::string path = scratch.filePath(QStringLiteral("x.db")).toStdString();
+    {
+        store::Database db = store::Database::openReadWrite(path);
+        db.exec("CREATE TABLE masik (x)");
+    }
+    return fixtures::fileBytes(QString::fromStdString(path));
+}
+
+// Runs the event loop until the program ends it; returns the exit code.
+int runUntilTheLoopEnds() { return QCoreApplication::exec(); }
+
+} // namespace
+
+class LifecycleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startupPutsTheLexiconInPlace()
+    {
+        RunningProgram program(fixtures::plainEntries(120));
+        QCOMPARE(program.form1->PageControl1->currentIndex(), 2); // the designed page, until start-up
+        program.start();
+
+        QCOMPARE(program.lifecycle->state(), State::Running);
+        QVERIFY(program.dialogs.plainMessages.isEmpty());
+        QCOMPARE(program.form1->v_prdir, program.dir.path());
+        QCOMPARE(QString::fromStdString(program.form1->FDConnection1.parameters().database),
+                 program.workingCopyPath());
+        QVERIFY(QFileInfo(program.workingCopyPath()).isFile());
+        QVERIFY(program.form1->FDQuery1.isActive());
+        QCOMPARE(program.form1->PageControl1->currentIndex(), 0);
+        QCOMPARE(program.form1->TabSheet2->Edit1->text(), QString());
+        QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("120"));
+    }
+
+    void aStaleWorkingCopyIsReplaced()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        QFile stale(program.workingCopyPath());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(50000, '\xff'));
+        stale.close();
+        program.start();
+        QCOMPARE(program.lifecycle->state(), State::Running);
+        QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("3"));
+    }
+
+    void eachStartupFailureHasItsMessage_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("copyLeft");
+        QTest::newRow("resource cannot be opened") << 0 << "Hiba történt - 1 !" << false;
+        QTest::newRow("a directory at the path") << 1 << "Hiba történt - 2 !" << false;
+        QTest::newRow("resource is no database") << 2 << "Adatállomány nem nyitható meg !" << true;
+        QTest::newRow("listing fails") << 3 << "Lekérdezés nem hajtható végre !" << true;
+    }
+
+    void eachStartupFailureHasItsMessage()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        QFETCH(bool, copyLeft);
+        const QByteArray good = RunningProgram::lexiconBytes(fixtures::plainEntries(3));
+        const std::optional<QByteArray> resource[] = {
+            std::nullopt, good, QByteArray(8192, 'x'), databaseWithoutTheTable()};
+        RunningProgram program(resource[fault]);
+        if (fault == 1)
+            QVERIFY(QDir().mkpath(program.workingCopyPath() + QStringLiteral("/keep")));
+
+        program.start();
+        QCOMPARE(program.dialogs.plainMessages, QStringList{message});
+        QCOMPARE(program.lifecycle->state(), State::Ending);
+        QVERIFY(!program.form1->FDQuery1.isActive());
+        QCOMPARE(program.form1->PageControl1->currentIndex(), 2); // no later step ran
+        QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("Edit1"));
+        QCOMPARE(QFileInfo(program.workingCopyPath()).isFile(), copyLeft);
+        if (fault == 1)
+            QVERIFY(QFileInfo(program.workingCopyPath() + QStringLiteral("/keep")).isDir());
+        // Nothing else was written into the working directory.
+        const QStringList left = QDir(program.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QVERIFY2(left.size() == (copyLeft || fault == 1 ? 1 : 0), qPrintable(left.join(',')));
+    }
+
+    void startupFailureEndsTheProgram()
+    {
+        RunningProgram program(std::nullopt);
+        program.form1->show();
+        QCOMPARE(runUntilTheLoopEnds(), 1);
+        QCOMPARE(program.dialogs.plainMessages.size(), 1);
+    }
+
+    void startupRunsOnTheFirstShowingOnly()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        QSignalSpy shown(program.form1.get(), &ui::TForm1::firstShown);
+        program.start();
+        program.form1->TabSheet2->Edit1->setText(QStringLiteral("keep me"));
+        program.form1->selectPage(1);
+        program.form1->showMinimized();
+        program.form1->showNormal();
+        program.form1->hide();
+        program.form1->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(program.form1->PageControl1->currentIndex(), 1);
+        QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("keep me"));
+    }
+
+    void menuExitAnsweredNoKeepsRunning()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        program.dialogs.answer = false;
+        program.form1->MainMenu1.Kilps1->trigger();
+        QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
+        QCOMPARE(program.form1->statusPanelText(0), QString());
+        QCOMPARE(program.lifecycle->state(), State::Running);
+        QVERIFY(program.form1->FDQuery1.isActive());
+        QVERIFY(QFileInfo::exists(program.workingCopyPath()));
+    }
+
+    void menuExitAnsweredYesAsksOnceAndCleansUp()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        program.dialogs.answer = true;
+        QTimer::singleShot(0, program.form1->MainMenu1.Kilps1, &QAction::trigger);
+        QCOMPARE(runUntilTheLoopEnds(), 0);
+        QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
+        QCOMPARE(program.form1->statusPanelText(0), QString());
+        QVERIFY(!program.form1->FDQuery1.isActive());
+        QVERIFY(!program.form1->FDConnection1.isOpen());
+        QVERIFY(!QFileInfo::exists(program.workingCopyPath()));
+        QCOMPARE(program.form1->DataSource1->rowCount(), 0);
+    }
+
+    void closeAnsweredNoKeepsTheWindowAndTheQuestion()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        program.dialogs.answer = false;
+        QVERIFY(!program.form1->close());
+        QVERIFY(program.form1->isVisible());
+        QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
+        QCOMPARE(program.form1->statusPanelText(0), kExitStatus);
+        QVERIFY(QFileInfo::exists(program.workingCopyPath()));
+    }
+
+    void closeAnsweredYesAsksOnceAndCleansUp()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        program.dialogs.answer = true;
+        QTimer::singleShot(0, program.form1.get(), &QWidget::close);
+        QCOMPARE(runUntilTheLoopEnds(), 0); // the main window closing ends the program
+        QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
+        QCOMPARE(program.form1->statusPanelText(0), QString());
+        QVERIFY(!program.form1->FDConnection1.isOpen());
+        QVERIFY(!QFileInfo::exists(program.workingCopyPath()));
+    }
+};
+
+QTEST_MAIN(LifecycleTest)
+#include "tst_lifecycle.moc"

@@ -1,0 +1,185 @@
+// The main window's frame: size, pages, menu, hint line and clock.
+#include "clock_text.h"
+#include "main_menu.h"
+#include "running_program.h"
+#include "status_panels.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QtTest>
+
+using fixtures::RunningProgram;
+
+namespace {
+
+QString withoutMarks(QString caption)
+{
+    return caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QChar acceleratorOf(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && caption[i + 1] != QLatin1Char('&'))
+            return caption[i + 1].toLower();
+        if (caption[i] == QLatin1Char('&'))
+            ++i;
+    }
+    return {};
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowHasItsFixedFrame()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        ui::TForm1 &form = *program.form1;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Ferdolin:"));
+        // The client area below the menu bar.
+        QCOMPARE(form.size(), QSize(702, 552 + form.menuBar()->height()));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(form.PageControl1->geometry(), QRect(8, 8, 681, 514));
+        QCOMPARE(form.StatusBar1->size(), QSize(702, 19));
+        QCOMPARE(form.StatusBar1->mapTo(&form, QPoint(0, 19)).y(), form.height());
+    }
+
+    void pagesAndTheirTabs()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        const QTabWidget *pages = program.form1->PageControl1;
+        QCOMPARE(pages->count(), 3);
+        const QStringList captions{QStringLiteral("Lexikon"), QStringLiteral("Keresés"),
+                                   QStringLiteral("Bemutatkozás")};
+        const QStringList names{QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2"),
+                                QStringLiteral("TabSheet3")};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(pages->tabText(i), captions[i]);
+            QCOMPARE(pages->widget(i)->objectName(), names[i]);
+        }
+    }
+
+    void menuItemsSwitchPagesAndCarryHints()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        ui::MainMenu &menu = program.form1->MainMenu1;
+        QCOMPARE(withoutMarks(menu.Lehetsgek1->title()), QStringLiteral("Lehetőségek"));
+        QCOMPARE(menu.Lehetsgek1->menuAction()->statusTip(), QStringLiteral("Kérem válasszon !"));
+
+        struct Item {
+            QAction *action;
+            QString caption, hint;
+            int page;
+        };
+        const Item items[] = {
+            {menu.Bemutatkozs1, "Bemutatkozás", "Névjegy !", 2},
+            {menu.Keress1, "Keresés", "Adatok keresése !", 1},
+            {menu.Lexikon1, "Lexikon", "Adatok megtekintése !", 0},
+        };
+        for (const Item &item : items) {
+            QCOMPARE(withoutMarks(item.action->text()), item.caption);
+            QCOMPARE(item.action->statusTip(), item.hint);
+            QVERIFY(item.action->shortcut().isEmpty());
+            item.action->trigger();
+            QCOMPARE(program.form1->PageControl1->currentIndex(), item.page);
+        }
+        QCOMPARE(withoutMarks(menu.Kilps1->text()), QStringLiteral("Kilépés"));
+        QCOMPARE(menu.Kilps1->statusTip(), QStringLiteral("Program hasznáéatának befejezése !"));
+        const QList<QAction *> order = menu.Lehetsgek1->actions();
+        QCOMPARE(order, (QList<QAction *>{menu.Lexikon1, menu.Keress1, menu.Bemutatkozs1, menu.N1,
+                                          menu.Kilps1}));
+        QVERIFY(menu.N1->isSeparator());
+
+        QSet<QChar> keys;
+        for (QAction *action : order) {
+            if (action->isSeparator())
+                continue;
+            const QChar key = acceleratorOf(action->text());
+            QVERIFY2(!key.isNull(), qPrintable(action->text()));
+            QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+            keys.insert(key);
+        }
+    }
+
+    void acceleratorsAreDistinctWithinAList_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("first letters") << QStringList{"Alma", "Barack"} << QStringList{"&Alma", "&Barack"};
+        QTest::newRow("taken first letter moves on")
+            << QStringList{"Keresés", "Kilépés"} << QStringList{"&Keresés", "K&ilépés"};
+        QTest::newRow("case does not make a letter new")
+            << QStringList{"ab", "Ab"} << QStringList{"&ab", "A&b"};
+        QTest::newRow("ampersands stay text") << QStringList{"R&D"} << QStringList{"&R&&D"};
+        QTest::newRow("no free letter") << QStringList{"a", "A"} << QStringList{"&a", "A"};
+    }
+
+    void acceleratorsAreDistinctWithinAList()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, marked);
+        QCOMPARE(ui::withAccelerators(captions), marked);
+    }
+
+    void hintsGoToPanelZero()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        ui::TForm1 &form = *program.form1;
+        const auto *panels = form.StatusBar1;
+        QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("Panel0"))->width(), 500);
+        QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("Panel1"))->width(), 200);
+
+        form.MainMenu1.Keress1->showStatusText(&form);
+        QCOMPARE(form.statusPanelText(0), QStringLiteral("Adatok keresése !"));
+
+        // Entering a control with a hint shows its long part; leaving it clears the panel.
+        QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
+        QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+        QCoreApplication::sendEvent(grid, &enter);
+        QCOMPARE(form.statusPanelText(0), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
+        QCoreApplication::sendEvent(grid, &leave);
+        QCOMPARE(form.statusPanelText(0), QString());
+    }
+
+    void clockTicksEverySecondAndStartsEmpty()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        QCOMPARE(program.form1->statusPanelText(1), QString());
+        QVERIFY(program.form1->Timer1->isActive());
+        QCOMPARE(program.form1->Timer1->interval(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.form1->statusPanelText(1).isEmpty(), 3000);
+    }
+
+    void clockText_data()
+    {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        const QDate day(2026, 12, 15);
+        QTest::newRow("Hungarian") << QDateTime(day, QTime(9, 5, 7)) << "hu_HU" << "2026. 12. 15. 9:05:07";
+        QTest::newRow("Hungarian midnight") << QDateTime(day, QTime(0, 0)) << "hu_HU" << "2026. 12. 15.";
+        QTest::newRow("one second past midnight") << QDateTime(day, QTime(0, 0, 1)) << "hu_HU" << "2026. 12. 15. 0:00:01";
+        QTest::newRow("German") << QDateTime(day, QTime(23, 59, 59)) << "de_DE" << "15.12.26 23:59:59";
+    }
+
+    void clockText()
+    {
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QCOMPARE(ui::clockText(moment, QLocale(locale)), text);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
