@@ -1,0 +1,107 @@
+// The about page: its lines as designed, and which of them hand an address to the desktop.
+#include "about_page.h"
+#include "running_program.h"
+
+#include <QLabel>
+#include <QtTest>
+
+using fixtures::RunningProgram;
+
+class AboutPageTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<RunningProgram> program;
+    ui::AboutPage *page = nullptr;
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<RunningProgram>(fixtures::plainEntries(2));
+        program->start();
+        program->form1->selectPage(2);
+        page = program->form1->TabSheet3;
+    }
+    void cleanup() { program.reset(); }
+
+    void linesAreAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("style"); // b, i, u
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << "Label1" << 32 << 32 << "b" << "Ferdolin";
+        QTest::newRow("Label2") << "Label2" << 96 << 24 << "bi" << "Készítette: Ferdolin-projekt.";
+        QTest::newRow("Label3") << "Label3" << 160 << 21 << "" << "0000 Példafalva, Minta utca 1.";
+        QTest::newRow("Label4") << "Label4" << 192 << 21 << "" << "Tel.: +36 00 000 0000.";
+        QTest::newRow("Label5") << "Label5" << 218 << 21 << "u" << "E-mail: ferdolin@example.org";
+        QTest::newRow("Label6") << "Label6" << 274 << 21 << "u" << "https://example.org/ferdolin";
+        QTest::newRow("Label7") << "Label7" << 308 << 21 << "u" << "https://www.example.org/";
+        QTest::newRow("Label8") << "Label8" << 342 << 21 << "u" << "https://ferdolin.example.org/";
+        QTest::newRow("Label9") << "Label9" << 376 << 21 << "u" << "Android alkalmazások - Google Play ";
+        QTest::newRow("Label13") << "Label13" << 424 << 21 << "i"
+                                 << "Egyedi szoftverfejlesztést is vállalunk – keressen bizalommal!";
+    }
+
+    void linesAreAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, top);
+        QFETCH(int, pixels);
+        QFETCH(QString, style);
+        QFETCH(QString, text);
+        const auto *label = page->findChild<QLabel *>(name);
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), QRect(12, top, 646, 39));
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+        QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(label->font().pixelSize(), pixels);
+        QCOMPARE(label->font().bold(), style.contains('b'));
+        QCOMPARE(label->font().italic(), style.contains('i'));
+        QCOMPARE(label->font().underline(), style.contains('u'));
+        QCOMPARE(label->cursor().shape(), style.contains('u') ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+    void eachLinkOpensItsOwnAddressOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("hint");
+        const QString web = QStringLiteral("Cím behívása Internet programba !");
+        QTest::newRow("e-mail") << "Label5" << "mailto:ferdolin@example.org" << "E-mail küldése a készítőnek !";
+        QTest::newRow("web 1") << "Label6" << "https://example.org/ferdolin" << web;
+        QTest::newRow("web 2") << "Label7" << "https://www.example.org/" << web;
+        QTest::newRow("web 3") << "Label8" << "https://ferdolin.example.org/" << web;
+        QTest::newRow("store") << "Label9" << "https://example.org/google-play/ferdolin" << web;
+    }
+
+    void eachLinkOpensItsOwnAddressOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, address);
+        QFETCH(QString, hint);
+        auto *label = page->findChild<QLabel *>(name);
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(300, 10));
+        QCOMPARE(program->opener.opened, QStringList{address});
+        QCOMPARE(label->statusTip(), hint);
+        QCOMPARE(label->toolTip(), hint);
+        if (address.startsWith(QLatin1String("https://")) && name != QLatin1String("Label9"))
+            QCOMPARE(label->text(), address); // a web line shows exactly what it opens
+    }
+
+    void linesWithoutLinksOpenNothing()
+    {
+        for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label13"}) {
+            auto *label = page->findChild<QLabel *>(QLatin1String(name));
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(300, 10));
+            QVERIFY(label->toolTip().isEmpty());
+        }
+        // A press that slides off the line before release is no click either.
+        QTest::mousePress(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseRelease(page->Label6, Qt::LeftButton, {}, QPoint(300, 80));
+        QVERIFY(program->opener.opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(AboutPageTest)
+#include "tst_about_page.moc"

@@ -1,0 +1,159 @@
+// Searching from the search page, going back to the full listing, and what the page shows.
+#include "data_source.h"
+#include "fixture_lexicon.h"
+#include "running_program.h"
+#include "search_page.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include "lexicon_page.h"
+
+using fixtures::RunningProgram;
+
+class SearchPageTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<RunningProgram> program;
+    ui::SearchPage *page = nullptr;
+    QTableView *grid = nullptr;
+
+    int rowsTheGridCanReach()
+    {
+        QAbstractItemModel *model = grid->model();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        return model->rowCount();
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
+        program->start();
+        page = program->form1->TabSheet2;
+        grid = program->form1->TabSheet1->DBGrid1;
+        program->form1->selectPage(1);
+    }
+    void cleanup() { program.reset(); }
+
+    void controlsAreWhereDesigned()
+    {
+        struct Expected {
+            QWidget *widget;
+            QRect geometry;
+        };
+        const Expected controls[] = {
+            {page->Edit1, {48, 99, 569, 21}},   {page->BitBtn1, {48, 144, 569, 25}},
+            {page->Panel1, {48, 192, 569, 3}},  {page->Panel2, {48, 336, 569, 3}},
+            {page->BitBtn2, {48, 400, 569, 25}},
+        };
+        for (const Expected &control : controls)
+            QCOMPARE(control.widget->geometry(), control.geometry);
+        QCOMPARE(page->Label10->pos(), QPoint(48, 80));
+        QCOMPARE(page->Label11->pos(), QPoint(48, 256));
+        QCOMPARE(page->Label12->pos(), QPoint(240, 256));
+        QCOMPARE(page->Label10->text(), QStringLiteral("Keresendő kifejezés:"));
+        QCOMPARE(page->Label11->text(), QStringLiteral("Keresés eredménye /találat/:"));
+        QCOMPARE(page->BitBtn1->text(), QStringLiteral("Keresés indítása"));
+        QCOMPARE(page->BitBtn2->text(), QStringLiteral("Korábbi keresés törlése /alaphelyzet/"));
+        QCOMPARE(page->BitBtn1->statusTip(), QStringLiteral("Keresés indítása !"));
+        QCOMPARE(page->BitBtn2->statusTip(), QStringLiteral("Keresés indítása !"));
+        QVERIFY(page->Edit1->font().bold() && page->Label12->font().bold());
+        QVERIFY(!page->BitBtn1->font().bold());
+        QCOMPARE(page->Label10->buddy(), page->Edit1);
+        QVERIFY(!page->Edit1->accessibleName().isEmpty());
+        for (QPushButton *button : {page->BitBtn1, page->BitBtn2}) {
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->icon().availableSizes(QIcon::Disabled).value(0), QSize(16, 16));
+        }
+        QCOMPARE(page->Edit1->nextInFocusChain(), page->BitBtn1);
+    }
+
+    void searchShowsTheHitsOnTheLexiconPage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("word") << "szó";
+        QTest::newRow("apostrophe") << "l'a";
+        QTest::newRow("ampersand") << "R&D";
+        QTest::newRow("percent") << "%";
+        QTest::newRow("underscore") << "_";
+        QTest::newRow("ASCII capitals") << "ABC";
+        QTest::newRow("accented capitals") << "ÁRVÍZ";
+        QTest::newRow("leading blank kept") << " kisbetűs";
+        QTest::newRow("no hits") << "nincs ilyen szó";
+    }
+
+    void searchShowsTheHitsOnTheLexiconPage()
+    {
+        QFETCH(QString, text);
+        page->Edit1->setText(text);
+        QTest::mouseClick(page->BitBtn1, Qt::LeftButton);
+
+        const auto expected = fixtures::literalSearchKeys(
+            program->form1->FDConnection1.parameters().database, text.toStdString());
+        QCOMPARE(page->Label12->text(), QString::number(expected.size()));
+        QCOMPARE(rowsTheGridCanReach(), int(expected.size()));
+        QCOMPARE(program->form1->PageControl1->currentIndex(), 0);
+        QCOMPARE(page->Edit1->text(), text);
+        if (!expected.empty()) {
+            QCOMPARE(grid->currentIndex().row(), 0);
+            QCOMPARE(program->form1->FDQuery1.row(0).key, expected.front());
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void spaceOnTheFocusedButtonSearchesButReturnInTheBoxDoesNot()
+    {
+        page->Edit1->setText(QStringLiteral("R&D"));
+        page->Edit1->setFocus();
+        QTest::keyClick(page->Edit1, Qt::Key_Return);
+        QTest::keyClick(page->Edit1, Qt::Key_Enter);
+        QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
+        QCOMPARE(program->form1->PageControl1->currentIndex(), 1);
+
+        QTest::keyClick(page->BitBtn1, Qt::Key_Space);
+        QCOMPARE(page->Label12->text(), QStringLiteral("1"));
+    }
+
+    void resetBringsBackTheListing()
+    {
+        page->Edit1->setText(QStringLiteral("R&D"));
+        page->BitBtn1Click();
+        program->form1->selectPage(1);
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+
+        QTest::mouseClick(page->BitBtn2, Qt::LeftButton);
+        QCOMPARE(page->Edit1->text(), QString());
+        QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
+        QCOMPARE(program->form1->PageControl1->currentIndex(), 0);
+        QCOMPARE(grid->currentIndex().row(), 0);
+        QCOMPARE(program->form1->FDQuery1.statementText(), std::string("Select * from tbl_Ferdolin"));
+    }
+
+    void aFailingStatementIsReportedAndStopsTheHandler()
+    {
+        page->Edit1->setText(QStringLiteral("R&D"));
+        program->form1->FDConnection1.close(); // every statement now fails
+        page->BitBtn1Click();
+        QCOMPARE(program->dialogs.errors.size(), 1);
+        QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
+        QCOMPARE(program->form1->PageControl1->currentIndex(), 1);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(grid->model()->rowCount(), 0); // the failed result holds no rows
+
+        page->BitBtn2Click();
+        QCOMPARE(program->dialogs.errors.size(), 2);
+        QCOMPARE(page->Edit1->text(), QStringLiteral("R&D"));
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(SearchPageTest)
+#include "tst_search_page.moc"
