@@ -1,5 +1,6 @@
 #include "lexicon_connection.h"
 
+#include "like_function.h"
 #include "store_error.h"
 
 namespace store {
@@ -21,6 +22,7 @@ std::vector<std::string> LexiconConnection::openingPragmas() const
 void LexiconConnection::open()
 {
     Database db = Database::openReadWrite(m_parameters.database);
+    registerLikeFunction(db.handle());
     for (const std::string &statement : openingPragmas())
         db.exec(statement);
     m_db = std::move(db);

@@ -1,0 +1,223 @@
+#include "like_match.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace store {
+namespace {
+
+enum Outcome { Match, NoMatch, NoWildcardMatch };
+
+constexpr unsigned kMatchAll = '%';
+constexpr unsigned kMatchOne = '_';
+
+unsigned char lowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+unsigned char upperAscii(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+
+// Reads one character the way the engine does: a lead byte takes every continuation byte
+// that follows it, and whatever decodes to an invalid code point becomes U+FFFD.
+unsigned readChar(const unsigned char *&p)
+{
+    unsigned c = *p++;
+    if (c < 0xc0)
+        return c;
+    static const unsigned char leadBits[64] = {
+        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+        0,  1,  2,  3,  4,  5,  6,  7,  0,  1,  2,  3,  0,  1,  0,  0};
+    c = leadBits[c - 0xc0];
+    while ((*p & 0xc0) == 0x80)
+        c = (c << 6) + (0x3f & *p++);
+    if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE)
+        c = 0xFFFD;
+    return c;
+}
+
+Outcome compare(const unsigned char *pattern, const unsigned char *text)
+{
+    unsigned c;
+    while ((c = readChar(pattern)) != 0) {
+        if (c == kMatchAll) {
+            // Runs of "%" and "_" after a "%": each "_" still needs one character.
+            while ((c = readChar(pattern)) == kMatchAll || c == kMatchOne) {
+                if (c == kMatchOne && readChar(text) == 0)
+                    return NoWildcardMatch;
+            }
+            if (c == 0)
+                return Match;
+            // Try the rest of the pattern at every place where its next character occurs.
+            if (c < 0x80) {
+                const char stop[3] = {char(upperAscii(c)), char(lowerAscii(c)), 0};
+                while (true) {
+                    text += std::strcspn(reinterpret_cast<const char *>(text), stop);
+                    if (*text == 0)
+                        break;
+                    ++text;
+                    const Outcome outcome = compare(pattern, text);
+                    if (outcome != NoMatch)
+                        return outcome;
+                }
+            } else {
+                unsigned c2;
+                while ((c2 = readChar(text)) != 0) {
+                    if (c2 != c)
+                        continue;
+                    const Outcome outcome = compare(pattern, text);
+                    if (outcome != NoMatch)
+                        return outcome;
+                }
+            }
+            return NoWildcardMatch;
+        }
+        const unsigned c2 = readChar(text);
+        if (c == c2)
+            continue;
+        if (c < 0x80 && c2 < 0x80 && lowerAscii(c) == lowerAscii(c2))
+            continue;
+        if (c == kMatchOne && c2 != 0)
+            continue;
+        return NoMatch;
+    }
+    return *text == 0 ? Match : NoMatch;
+}
+
+bool isContinuation(unsigned char c) { return (c & 0xc0) == 0x80; }
+
+bool hasZeroOrHighByte(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    return ((word - ones) & ~word & highs) != 0 || (word & highs) != 0;
+}
+
+} // namespace
+
+bool likeMatches(const unsigned char *pattern, const unsigned char *text)
+{
+    return compare(pattern, text) == Match;
+}
+
+bool isPlainUtf8(std::string_view bytes)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *end = p + bytes.size();
+    while (p < end) {
+        // Plain ASCII goes eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (!hasZeroOrHighByte(word)) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char c = *p;
+        if (c == 0)
+            return false;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int more;
+        unsigned char low = 0x80, high = 0xbf; // allowed range of the second byte
+        if (c >= 0xc2 && c <= 0xdf) {
+            more = 1;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            more = 2;
+            if (c == 0xe0)
+                low = 0xa0; // no overlong forms
+            if (c == 0xed)
+                high = 0x9f; // no surrogates
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3;
+            if (c == 0xf0)
+                low = 0x90;
+            if (c == 0xf4)
+                high = 0x8f; // nothing past U+10FFFF
+        } else {
+            return false;
+        }
+        if (end - p <= more || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i <= more; ++i) {
+            if (!isContinuation(p[i]))
+                return false;
+        }
+        if (c == 0xef && p[1] == 0xbf && (p[2] == 0xbe || p[2] == 0xbf))
+            return false; // U+FFFE and U+FFFF read back as U+FFFD
+        p += more + 1;
+    }
+    return true;
+}
+
+size_t findFolded(std::string_view text, std::string_view lowerLiteral)
+{
+    if (lowerLiteral.empty())
+        return 0;
+    if (lowerLiteral.size() > text.size())
+        return std::string_view::npos;
+    const unsigned char first = lowerLiteral.front();
+    const unsigned char other = upperAscii(first);
+    const char *begin = text.data();
+    const char *last = begin + (text.size() - lowerLiteral.size()); // last possible start
+    const auto restMatches = [&](const char *at) {
+        for (size_t i = 1; i < lowerLiteral.size(); ++i) {
+            if (lowerAscii(static_cast<unsigned char>(at[i])) !=
+                static_cast<unsigned char>(lowerLiteral[i]))
+                return false;
+        }
+        return true;
+    };
+    // Candidates are the places of the first byte, in either case; memchr finds them fast.
+    const char *nextFirst = nullptr, *nextOther = nullptr;
+    const char *from = begin;
+    while (from <= last) {
+        const size_t span = size_t(last - from) + 1;
+        if (!nextFirst || nextFirst < from) {
+            nextFirst = static_cast<const char *>(std::memchr(from, first, span));
+            if (!nextFirst)
+                nextFirst = last + 1;
+        }
+        if (other == first) {
+            nextOther = nextFirst;
+        } else if (!nextOther || nextOther < from) {
+            nextOther = static_cast<const char *>(std::memchr(from, other, span));
+            if (!nextOther)
+                nextOther = last + 1;
+        }
+        const char *candidate = nextFirst < nextOther ? nextFirst : nextOther;
+        if (candidate > last)
+            break;
+        if (restMatches(candidate))
+            return size_t(candidate - begin);
+        from = candidate + 1;
+    }
+    return std::string_view::npos;
+}
+
+LikePattern::LikePattern(const unsigned char *pattern)
+    : m_pattern(reinterpret_cast<const char *>(pattern))
+{
+    const std::string_view whole(m_pattern);
+    const size_t first = whole.find_first_not_of('%');
+    const size_t last = whole.find_last_not_of('%');
+    if (first == 0 || first == std::string_view::npos || last + 1 == whole.size())
+        return; // not "%...%", or nothing but "%"s: the general way is quick enough
+    const std::string_view literal = whole.substr(first, last + 1 - first);
+    if (literal.find_first_of("%_") != std::string_view::npos || !isPlainUtf8(literal))
+        return;
+    m_substring = true;
+    m_lowerLiteral.reserve(literal.size());
+    for (const char c : literal)
+        m_lowerLiteral += char(lowerAscii(static_cast<unsigned char>(c)));
+}
+
+bool LikePattern::matches(const unsigned char *text, size_t length) const
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(text), length);
+    if (m_substring && isPlainUtf8(bytes))
+        return findFolded(bytes, m_lowerLiteral) != std::string_view::npos;
+    return likeMatches(reinterpret_cast<const unsigned char *>(m_pattern.c_str()), text);
+}
+
+} // namespace store
