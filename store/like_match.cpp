@@ -1,5 +1,6 @@
 #include "like_match.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -160,13 +161,17 @@ size_t findFolded(std::string_view text, std::string_view lowerLiteral)
     const unsigned char other = upperAscii(first);
     const char *begin = text.data();
     const char *last = begin + (text.size() - lowerLiteral.size()); // last possible start
+    const char *textEnd = begin + text.size();
+    const bool endsMultibyte = static_cast<unsigned char>(lowerLiteral.back()) >= 0x80;
     const auto restMatches = [&](const char *at) {
         for (size_t i = 1; i < lowerLiteral.size(); ++i) {
             if (lowerAscii(static_cast<unsigned char>(at[i])) !=
                 static_cast<unsigned char>(lowerLiteral[i]))
                 return false;
         }
-        return true;
+        const char *after = at + lowerLiteral.size();
+        return !endsMultibyte || after == textEnd ||
+               !isContinuation(static_cast<unsigned char>(*after));
     };
     // Candidates are the places of the first byte, in either case; memchr finds them fast.
     const char *nextFirst = nullptr, *nextOther = nullptr;
@@ -207,6 +212,8 @@ LikePattern::LikePattern(const unsigned char *pattern)
     if (literal.find_first_of("%_") != std::string_view::npos || !isPlainUtf8(literal))
         return;
     m_substring = true;
+    m_asciiLiteral = std::all_of(literal.begin(), literal.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     m_lowerLiteral.reserve(literal.size());
     for (const char c : literal)
         m_lowerLiteral += char(lowerAscii(static_cast<unsigned char>(c)));
@@ -215,8 +222,16 @@ LikePattern::LikePattern(const unsigned char *pattern)
 bool LikePattern::matches(const unsigned char *text, size_t length) const
 {
     const std::string_view bytes(reinterpret_cast<const char *>(text), length);
-    if (m_substring && isPlainUtf8(bytes))
-        return findFolded(bytes, m_lowerLiteral) != std::string_view::npos;
+    if (m_substring) {
+        const size_t at = findFolded(bytes, m_lowerLiteral);
+        if (at != std::string_view::npos) {
+            if (!std::memchr(text, 0, at))
+                return true;
+            // Past a NUL the engine has stopped reading; what came before decides.
+        } else if (m_asciiLiteral || isPlainUtf8(bytes)) {
+            return false;
+        }
+    }
     return likeMatches(reinterpret_cast<const unsigned char *>(m_pattern.c_str()), text);
 }
 
