@@ -67,8 +67,10 @@ void Lifecycle::failStartup(const char *message)
 {
     m_state = State::Ending;
     m_dialogs.showPlainMessage(QString::fromUtf8(message));
-    // The working copy stays; the next start replaces it.
-    QCoreApplication::exit(1);
+    // The working copy stays; the next start replaces it. Start-up may run before the event
+    // loop does, so the end is queued for the loop.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
+                              Qt::QueuedConnection);
 }
 
 bool Lifecycle::askToEnd()

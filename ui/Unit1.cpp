@@ -118,8 +118,8 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     m_shown = true;
     centerOnScreen(this);
-    // Start-up runs from the event loop, so that its outcome can end the loop.
-    QMetaObject::invokeMethod(this, &TForm1::firstShown, Qt::QueuedConnection);
+    // Start-up runs before the first paint, so the window is drawn once, with the listing.
+    emit firstShown();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #include "lexicon_page.h"
 
 #include "Unit2.h"
+#include "cell_delegate.h"
 #include "data_source.h"
 #include "fonts.h"
 #include "hints.h"
@@ -67,6 +68,7 @@ void LexiconPage::configureGrid()
     DBGrid1->setWordWrap(false);
     DBGrid1->setTextElideMode(Qt::ElideNone);
     DBGrid1->setCornerButtonEnabled(false);
+    DBGrid1->setItemDelegate(new CellDelegate(DBGrid1));
 
     QHeaderView *titles = DBGrid1->horizontalHeader();
     titles->setFont(titleFont);
