@@ -19,7 +19,7 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Ferdolin"));
     QApplication::setApplicationVersion(QStringLiteral(FERDOLIN_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("ferdolin"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.ferdolin"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/apps/ferdolin.png")));
     platform::registerEmbeddedFonts();
 }

@@ -6,7 +6,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FERDOLIN_BUILD_DIR:-$root/build}"
 
 "$root/tools/install-packages.sh" build-essential cmake ninja-build pkg-config \
-  qt6-base-dev libsqlite3-dev fonts-wine
+  qt6-base-dev libsqlite3-dev fonts-wine \
+  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
 
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)

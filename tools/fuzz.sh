@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers on) and
+# runs each for FUZZ_SECONDS (default 60) from the committed seed corpus. A finding is kept in
+# build-fuzz/findings/ and fails the run.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$root/build-fuzz"
+seconds="${FUZZ_SECONDS:-60}"
+
+"$root/tools/install-packages.sh" clang libclang-rt-dev cmake ninja-build qt6-base-dev libsqlite3-dev
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" -DFERDOLIN_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined" >/dev/null
+cmake --build "$build" --target like_fuzzer search_fuzzer --parallel "$(nproc)"
+
+mkdir -p "$build/findings"
+for target in like_fuzzer search_fuzzer; do
+  corpus="$build/corpus-${target%_fuzzer}"
+  mkdir -p "$corpus"
+  echo "Fuzzing $target for ${seconds}s"
+  "$build/fuzz/$target" "$corpus" "$root/fuzz/corpus/${target%_fuzzer}" \
+    -max_total_time="$seconds" -max_len=4096 -artifact_prefix="$build/findings/$target-" \
+    -print_final_stats=1 2>&1 | tail -n 12
+done
+echo "fuzzing: no findings"
