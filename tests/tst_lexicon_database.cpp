@@ -6,16 +6,7 @@
 
 #include <QtTest>
 
-namespace {
-
-std::int64_t scalar(const store::Database &db, const std::string &sql)
-{
-    store::Statement statement(db, sql);
-    statement.step();
-    return statement.columnInt(0);
-}
-
-} // namespace
+using fixtures::scalar;
 
 class LexiconDatabaseTest : public QObject {
     Q_OBJECT

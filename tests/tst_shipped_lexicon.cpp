@@ -1,19 +1,11 @@
 // The lexicon the build embeds has the shape the program is made for.
+#include "fixture_lexicon.h"
 #include "lexicon_database.h"
 #include "sqlite_handle.h"
 
 #include <QtTest>
 
-namespace {
-
-std::int64_t scalar(const store::Database &db, const std::string &sql)
-{
-    store::Statement statement(db, sql);
-    statement.step();
-    return statement.columnInt(0);
-}
-
-} // namespace
+using fixtures::scalar;
 
 class ShippedLexiconTest : public QObject {
     Q_OBJECT

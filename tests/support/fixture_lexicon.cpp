@@ -70,6 +70,13 @@ std::vector<std::int64_t> literalSearchKeys(const std::string &dbPath, const std
     return keys;
 }
 
+std::int64_t scalar(const store::Database &db, const std::string &sql)
+{
+    store::Statement statement(db, sql);
+    statement.step();
+    return statement.columnInt(0);
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lexicon_source.h"
+#include "sqlite_handle.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -30,5 +31,8 @@ std::vector<std::int64_t> literalSearchKeys(const std::string &dbPath, const std
 std::string literalSearchStatement(const std::string &text);
 
 QByteArray fileBytes(const QString &path);
+
+// The first column of the first row a statement gives.
+std::int64_t scalar(const store::Database &db, const std::string &sql);
 
 } // namespace fixtures
