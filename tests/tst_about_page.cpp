@@ -85,6 +85,9 @@ private slots:
         QCOMPARE(program->opener.opened, QStringList{address});
         QCOMPARE(label->statusTip(), hint);
         QCOMPARE(label->toolTip(), hint);
+        label->setFocus();
+        QTest::keyClick(label, Qt::Key_Return);
+        QCOMPARE(program->opener.opened, (QStringList{address, address})); // and by keyboard
         if (address.startsWith(QLatin1String("https://")) && name != QLatin1String("Label9"))
             QCOMPARE(label->text(), address); // a web line shows exactly what it opens
     }

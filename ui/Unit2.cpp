@@ -48,6 +48,8 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFrameStyle(QFrame::NoFrame);
+    Panel1->setAccessibleName(QStringLiteral("Kifejezés"));
+    Memo1->setAccessibleName(QStringLiteral("Jelentés"));
 }
 
 void TForm2::setEntry(const store::LexiconEntry &entry)

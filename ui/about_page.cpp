@@ -6,6 +6,7 @@
 #include "url_opener.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace ui {
@@ -68,6 +69,7 @@ AboutPage::AboutPage(platform::UrlOpener &opener, QWidget *parent)
     for (const Link &link : m_links) {
         setHint(link.label, link.label == Label5 ? kMailHint : kWebHint, true);
         link.label->setCursor(Qt::PointingHandCursor);
+        link.label->setFocusPolicy(Qt::StrongFocus); // reachable, and pressable, by keyboard
         link.label->installEventFilter(this);
     }
 }
@@ -80,14 +82,20 @@ void AboutPage::Label9Click() { m_opener.open(text(maker::kStorePage)); }
 
 bool AboutPage::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click is a left-button release over the line it was pressed on.
+    // A click is a left-button release over the line it was pressed on; from the keyboard,
+    // Return or Space on the focused line.
+    bool clicked = false;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        for (const Link &link : m_links) {
-            if (watched == link.label && mouse->button() == Qt::LeftButton &&
-                link.label->rect().contains(mouse->position().toPoint()))
-                (this->*link.click)();
-        }
+        clicked = mouse->button() == Qt::LeftButton &&
+                  static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        clicked = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    }
+    for (const Link &link : m_links) {
+        if (clicked && watched == link.label)
+            (this->*link.click)();
     }
     return QWidget::eventFilter(watched, event);
 }
