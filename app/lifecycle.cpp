@@ -32,6 +32,10 @@ void Lifecycle::FormShow()
     const std::u8string cwd = std::filesystem::current_path(cwdError).u8string();
     m_form.v_prdir = QString::fromUtf8(reinterpret_cast<const char *>(cwd.data()),
                                        static_cast<qsizetype>(cwd.size()));
+    // Without a working directory (it was removed under us) the copy has nowhere to go; an
+    // empty directory text would put it in the file system's root instead.
+    if (cwdError || cwd.empty())
+        return failStartup("Hiba történt - 2 !");
     const std::string path = workingCopyPath().toStdString();
 
     {

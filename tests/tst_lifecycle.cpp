@@ -104,6 +104,17 @@ private slots:
         QVERIFY2(left.size() == (copyLeft || fault == 1 ? 1 : 0), qPrintable(left.join(',')));
     }
 
+    void aVanishedWorkingDirectoryWritesNothingElsewhere()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        const QString root = QStringLiteral("/Ferdolin.db");
+        const bool rootHadOne = QFileInfo::exists(root);
+        QVERIFY(QDir(program.dir.path()).removeRecursively());
+        program.start();
+        QCOMPARE(program.dialogs.plainMessages, QStringList{QStringLiteral("Hiba történt - 2 !")});
+        QCOMPARE(QFileInfo::exists(root), rootHadOne);
+    }
+
     void startupFailureEndsTheProgram()
     {
         RunningProgram program(std::nullopt);
