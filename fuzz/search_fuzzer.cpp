@@ -83,11 +83,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         connection.open();
 
     const std::string text(reinterpret_cast<const char *>(data), size);
-    // A NUL cannot be written inside a quoted literal at all; only the bound form takes it.
-    if (text.find('\0') != std::string::npos)
-        return 0;
+    // A NUL cannot stand inside a quoted literal at all; a text holding one finds nothing.
     bool literalFailed = false;
-    const std::vector<std::int64_t> expected = literalKeys(plain, text, literalFailed);
+    const std::vector<std::int64_t> expected = text.find('\0') == std::string::npos
+                                                   ? literalKeys(plain, text, literalFailed)
+                                                   : std::vector<std::int64_t>();
 
     std::vector<std::int64_t> found;
     bool failed = false;

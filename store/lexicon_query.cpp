@@ -8,6 +8,11 @@ void LexiconQuery::runListing() { activate(kListingSql, std::nullopt); }
 
 void LexiconQuery::runSearch(std::string_view utf8Text)
 {
+    // LIKE reads a pattern only up to a NUL, so a text holding one (it can be pasted in) would
+    // find entries by what comes before it. No stored text shows a NUL to LIKE either, so such
+    // a text finds nothing: the parameter stays NULL, which matches no row.
+    if (utf8Text.find('\0') != std::string_view::npos)
+        return activate(kSearchSql, std::nullopt);
     activate(kSearchSql, "%" + std::string(utf8Text) + "%");
 }
 

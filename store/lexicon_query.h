@@ -26,7 +26,8 @@ public:
 
     void runListing();
     // Finds the entries whose term or meaning contains the text, taken as typed: "%" and "_"
-    // in it stay wildcards. The text is bound, never spliced into the statement.
+    // in it stay wildcards. The text is bound, never spliced into the statement. A text with
+    // a NUL in it finds nothing.
     void runSearch(std::string_view utf8Text);
     void deactivate() noexcept;
 

@@ -18,17 +18,6 @@ namespace {
 const QString kQuestion = QStringLiteral("Figyelem:|Biztosan be kívánja fejezni a program használatát ?");
 const QString kExitStatus = QStringLiteral("Program használatásan befejezése ?");
 
-QByteArray databaseWithoutTheTable()
-{
-    QTemporaryDir scratch;
-    const std::string path = scratch.filePath(QStringLiteral("x.db")).toStdString();
-    {
-        store::Database db = store::Database::openReadWrite(path);
-        db.exec("CREATE TABLE masik (x)");
-    }
-    return fixtures::fileBytes(QString::fromStdString(path));
-}
-
 // Runs the event loop until the program ends it; returns the exit code.
 int runUntilTheLoopEnds() { return QCoreApplication::exec(); }
 
@@ -85,7 +74,7 @@ private slots:
         QFETCH(bool, copyLeft);
         const QByteArray good = RunningProgram::lexiconBytes(fixtures::plainEntries(3));
         const std::optional<QByteArray> resource[] = {
-            std::nullopt, good, QByteArray(8192, 'x'), databaseWithoutTheTable()};
+            std::nullopt, good, QByteArray(8192, 'x'), fixtures::databaseWithoutTheTable()};
         RunningProgram program(resource[fault]);
         if (fault == 1)
             QVERIFY(QDir().mkpath(program.workingCopyPath() + QStringLiteral("/keep")));

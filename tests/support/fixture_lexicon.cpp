@@ -70,6 +70,17 @@ std::vector<std::int64_t> literalSearchKeys(const std::string &dbPath, const std
     return keys;
 }
 
+QByteArray databaseWithoutTheTable()
+{
+    QTemporaryDir scratch;
+    const std::string path = scratch.filePath(QStringLiteral("x.db")).toStdString();
+    {
+        store::Database db = store::Database::openReadWrite(path);
+        db.exec("CREATE TABLE masik (x)");
+    }
+    return fileBytes(QString::fromStdString(path));
+}
+
 std::int64_t scalar(const store::Database &db, const std::string &sql)
 {
     store::Statement statement(db, sql);

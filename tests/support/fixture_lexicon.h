@@ -32,6 +32,9 @@ std::string literalSearchStatement(const std::string &text);
 
 QByteArray fileBytes(const QString &path);
 
+// The bytes of a sound SQLite database that lacks the lexicon's table.
+QByteArray databaseWithoutTheTable();
+
 // The first column of the first row a statement gives.
 std::int64_t scalar(const store::Database &db, const std::string &sql);
 

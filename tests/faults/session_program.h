@@ -1,0 +1,131 @@
+// The whole program over its real built-in lexicon, put together as main() does, with dialogs
+// that answer Yes, in a fresh working directory of its own: what the long-running drivers
+// (scripted_session, soak_session) operate, one user action at a time.
+#pragma once
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "data_source.h"
+#include "embedded_resource.h"
+#include "fake_desktop.h"
+#include "fonts.h"
+#include "lexicon_page.h"
+#include "lifecycle.h"
+#include "search_page.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class SessionProgram {
+public:
+    SessionProgram()
+    {
+        platform::registerEmbeddedFonts();
+        QDir::setCurrent(m_directory.path());
+        form2.reset(new ui::TForm2(&form1));
+        form1.setEntryWindow(form2.get());
+    }
+
+    // Shows the main window and runs start-up; true when the program is up.
+    bool start()
+    {
+        form1.show();
+        QTimer::singleShot(0, &form1, [this] {
+            if (lifecycle.state() == app::Lifecycle::State::Running)
+                QCoreApplication::exit(0);
+        });
+        return QCoreApplication::exec() == 0 && lifecycle.state() == app::Lifecycle::State::Running;
+    }
+
+    // The search page: type the text, press "Keresés indítása"; returns the count shown.
+    QString search(const QString &text)
+    {
+        form1.selectPage(ui::TForm1::SearchPageIndex);
+        form1.TabSheet2->Edit1->setText(text);
+        form1.TabSheet2->BitBtn1Click();
+        settle();
+        return form1.TabSheet2->Label12->text();
+    }
+
+    // "Korábbi keresés törlése /alaphelyzet/".
+    QString reset()
+    {
+        form1.selectPage(ui::TForm1::SearchPageIndex);
+        form1.TabSheet2->BitBtn2Click();
+        settle();
+        return form1.TabSheet2->Label12->text();
+    }
+
+    QTableView *grid() const { return form1.TabSheet1->DBGrid1; }
+
+    // Makes the row current and double-clicks the grid; the modal entry window is closed again
+    // from its own loop. Returns the heading it showed.
+    QString openEntry(int row)
+    {
+        form1.selectPage(ui::TForm1::LexiconPageIndex);
+        grid()->setCurrentIndex(grid()->model()->index(row, ui::DataSource::TermColumn));
+        QString heading;
+        ui::TForm2 *window = form2.get();
+        QTimer::singleShot(0, window, [window, &heading] {
+            heading = window->Panel1->text();
+            window->close();
+        });
+        form1.TabSheet1->DBGrid1DblClick();
+        settle();
+        return heading;
+    }
+
+    // Scrolls the grid to its foot, as far as the rows fetched so far reach, and lets the view
+    // ask for the next rowset as it does on screen.
+    void scrollToBottom()
+    {
+        form1.selectPage(ui::TForm1::LexiconPageIndex);
+        grid()->scrollToBottom();
+        settle();
+    }
+
+    // Asks the grid's model for up to n more rowsets directly.
+    void fetchMore(int n)
+    {
+        QAbstractItemModel *model = grid()->model();
+        for (int i = 0; i < n && model->canFetchMore({}); ++i)
+            model->fetchMore({});
+        settle();
+    }
+
+    // "Kilépés", answered Yes; returns the event loop's exit code.
+    int exitThroughTheMenu()
+    {
+        QTimer::singleShot(0, form1.MainMenu1.Kilps1, &QAction::trigger);
+        return QCoreApplication::exec();
+    }
+
+    bool workingCopyExists() const
+    {
+        return QFileInfo::exists(m_directory.filePath("Ferdolin.db"));
+    }
+
+    // Paints and deletes what the last action left pending, as the event loop would.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    QTemporaryDir m_directory;
+
+public:
+    fixtures::FakeDialogs dialogs;
+    fixtures::FakeUrlOpener opener;
+    ui::TForm1 form1{dialogs, opener};
+    std::unique_ptr<ui::TForm2> form2;
+    app::Lifecycle lifecycle{
+        form1, dialogs,
+        [] { return platform::openEmbeddedResource(QStringLiteral("Resource_1")); }};
+};

@@ -1,0 +1,482 @@
+// Start-up under faults around the working copy and with a bad built-in lexicon: the one message
+// shown, that the program ends, and what is left on disk. Faults that need another user or a
+// mount of their own run in a child process, which is this program started again as Ferdolin.
+#include "fonts.h"
+#include "running_program.h"
+#include "search_page.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using fixtures::RunningProgram;
+using State = app::Lifecycle::State;
+
+namespace
+{
+
+enum class Fault {
+    ReadOnlyDirectory,
+    ReadOnlyFileSystem,
+    DiskFull,
+    DirectoryInTheWay,
+    LinkToAFileElsewhere,
+    StaleCopy,
+    CorruptCopy,
+    ResourceMissing,
+    ResourceNoDatabase,
+    ResourceEmpty,
+    ResourceTruncated,
+    DatabaseWithoutTheTable,
+    SecondInstanceFirstEnds,
+    SecondInstanceSecondEnds,
+    KilledInstanceLeftover,
+};
+
+constexpr char kAsProgram[] = "--as-program";
+constexpr int kCannotSetUp = 77; // the child could not put its fault in place
+constexpr int kTmpfsBytes = 64 * 1024;
+const QString kCopy = QStringLiteral("Ferdolin.db");
+
+QStringList entriesOf(const QString &directory)
+{
+    return QDir(directory).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+void report(const char *key, const QString &value = {})
+{
+    std::printf("%s\t%s\n", key, value.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+// The child: Ferdolin as main() puts it together, in the given directory, over the lexicon in
+// the given file, with answering dialogs. It prints what the test would have read from the
+// objects, and ends with the program's exit code. A start-up that goes well keeps running.
+int runAsProgram(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 4)
+        return 90;
+    platform::registerEmbeddedFonts();
+    const QString directory = QString::fromLocal8Bit(argv[2]);
+    const QByteArray lexicon = fixtures::fileBytes(QString::fromLocal8Bit(argv[3]));
+    if (lexicon.isEmpty() || !QDir::setCurrent(directory))
+        return 91;
+
+    fixtures::FakeDialogs dialogs;
+    fixtures::FakeUrlOpener opener;
+    ui::TForm1 form1(dialogs, opener);
+    ui::TForm2 form2(&form1);
+    form1.setEntryWindow(&form2);
+    app::Lifecycle lifecycle(form1, dialogs, [lexicon] { return std::optional(lexicon); });
+    form1.show();
+    QTimer::singleShot(0, &form1, [&lifecycle] { // runs right after start-up
+        if (lifecycle.state() == State::Running)
+            report("running");
+    });
+    const int code = QApplication::exec();
+    for (const QString &message : dialogs.plainMessages)
+        report("message", message);
+    report("state", QString::number(int(lifecycle.state())));
+    for (const QString &entry : entriesOf(directory))
+        report("left", entry);
+    return code;
+}
+
+// What is done in the child between fork and exec, to put the fault in place.
+[[noreturn]] void cannotSetUp()
+{
+    _exit(kCannotSetUp);
+}
+
+void giveUpRoot()
+{
+    // Root writes anywhere; "nobody" gets only what the permission bits allow.
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        cannotSetUp();
+}
+
+void mountsOfItsOwn()
+{
+    // A mount made in a private namespace vanishes with the child and is never seen outside.
+    if (unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        cannotSetUp();
+}
+
+struct ChildOutcome {
+    int exitCode = -1;
+    QStringList messages;
+    int state = -1;
+    QStringList left;
+    QString errorOutput;
+};
+
+class ChildProgram {
+public:
+    ChildProgram(const QString &directory, const QString &lexiconPath,
+                 std::function<void()> setUp = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(environment);
+        if (setUp)
+            m_process.setChildProcessModifier(setUp);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QString::fromLatin1(kAsProgram), directory, lexiconPath});
+    }
+
+    ~ChildProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    bool waitUntilRunning()
+    {
+        while (!m_output.contains("running\t") && m_process.waitForReadyRead(60000))
+            m_output += m_process.readAllStandardOutput();
+        return m_output.contains("running\t");
+    }
+
+    void kill()
+    {
+        m_process.kill(); // SIGKILL: nothing of the program's own runs any more
+        m_process.waitForFinished();
+    }
+
+    ChildOutcome finish()
+    {
+        ChildOutcome outcome;
+        if (!m_process.waitForFinished(60000))
+            return outcome;
+        m_output += m_process.readAllStandardOutput();
+        outcome.exitCode =
+            m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+        outcome.errorOutput = QString::fromLocal8Bit(m_process.readAllStandardError());
+        for (const QByteArray &line : m_output.split('\n')) {
+            const QString value = QString::fromUtf8(line.mid(line.indexOf('\t') + 1));
+            if (line.startsWith("message\t"))
+                outcome.messages << value;
+            else if (line.startsWith("state\t"))
+                outcome.state = value.toInt();
+            else if (line.startsWith("left\t"))
+                outcome.left << value;
+        }
+        return outcome;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+bool runsInAChild(Fault fault)
+{
+    return fault == Fault::ReadOnlyDirectory || fault == Fault::ReadOnlyFileSystem ||
+           fault == Fault::DiskFull;
+}
+
+// Shows the window and runs the loop that start-up ends; returns the loop's exit code.
+int runUntilStartupEnds(RunningProgram &program)
+{
+    program.form1->show();
+    // A start-up that went well after all would keep the loop running: end it, the row fails.
+    QTimer::singleShot(0, program.form1.get(), [&program] {
+        if (program.lifecycle->state() == State::Running)
+            QCoreApplication::exit(-2);
+    });
+    return QCoreApplication::exec();
+}
+
+int endThroughTheMenu(RunningProgram &program)
+{
+    QTimer::singleShot(0, program.form1->MainMenu1.Kilps1, &QAction::trigger);
+    return QCoreApplication::exec();
+}
+
+QString search(RunningProgram &program, const QString &text)
+{
+    program.form1->TabSheet2->Edit1->setText(text);
+    program.form1->TabSheet2->BitBtn1Click();
+    return program.form1->TabSheet2->Label12->text();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class StartupFaultsTest : public QObject {
+    Q_OBJECT
+    QByteArray lexicon;                  // 3 entries: what the program under test carries
+    QByteArray otherLexicon;             // 7 entries: a copy some earlier or other run left
+    QMap<QString, QByteArray> untouched; // files a row's start-up must leave exactly as they were
+
+    void expectUntouched()
+    {
+        for (auto file = untouched.cbegin(); file != untouched.cend(); ++file)
+            QVERIFY2(fixtures::fileBytes(file.key()) == file.value(), qPrintable(file.key()));
+    }
+
+    void runInAChild(Fault fault, const QString &message, const QStringList &left);
+
+private slots:
+    void initTestCase()
+    {
+        lexicon = RunningProgram::lexiconBytes(fixtures::plainEntries(3));
+        otherLexicon = RunningProgram::lexiconBytes(fixtures::plainEntries(7));
+    }
+    void init() { untouched.clear(); }
+
+    void startupUnderAFault_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");  // empty: start-up goes well
+        QTest::addColumn<QStringList>("left"); // the working directory once start-up is over
+
+        const QString cannotWrite = QStringLiteral("Hiba történt - 2 !");
+        const QStringList copy{kCopy};
+        const QStringList nothing;
+        QTest::newRow("read-only directory") << Fault::ReadOnlyDirectory << cannotWrite << nothing;
+        QTest::newRow("read-only file system, stale copy kept")
+            << Fault::ReadOnlyFileSystem << cannotWrite << copy;
+        QTest::newRow("disk full, nothing half-written")
+            << Fault::DiskFull << cannotWrite << nothing;
+        QTest::newRow("directory in the way") << Fault::DirectoryInTheWay << cannotWrite << copy;
+        QTest::newRow("link to a file elsewhere")
+            << Fault::LinkToAFileElsewhere << QString() << copy;
+        QTest::newRow("stale copy of another lexicon") << Fault::StaleCopy << QString() << copy;
+        QTest::newRow("corrupt copy, longer than the new")
+            << Fault::CorruptCopy << QString() << copy;
+        QTest::newRow("resource missing")
+            << Fault::ResourceMissing << QStringLiteral("Hiba történt - 1 !") << nothing;
+        QTest::newRow("resource is no database")
+            << Fault::ResourceNoDatabase << QStringLiteral("Adatállomány nem nyitható meg !")
+            << copy;
+        QTest::newRow("resource empty")
+            << Fault::ResourceEmpty << QStringLiteral("Lekérdezés nem hajtható végre !") << copy;
+        QTest::newRow("resource truncated")
+            << Fault::ResourceTruncated << QStringLiteral("Adatállomány nem nyitható meg !")
+            << copy;
+        QTest::newRow("database without the table")
+            << Fault::DatabaseWithoutTheTable << QStringLiteral("Lekérdezés nem hajtható végre !")
+            << copy;
+        QTest::newRow("second instance, first one ends first")
+            << Fault::SecondInstanceFirstEnds << QString() << copy;
+        QTest::newRow("second instance, second one ends first")
+            << Fault::SecondInstanceSecondEnds << QString() << copy;
+        QTest::newRow("copy left by a killed instance")
+            << Fault::KilledInstanceLeftover << QString() << copy;
+    }
+
+    void startupUnderAFault()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, message);
+        QFETCH(QStringList, left);
+        if (runsInAChild(fault))
+            return runInAChild(fault, message, left);
+
+        std::optional<QByteArray> resource = lexicon;
+        if (fault == Fault::ResourceMissing)
+            resource = std::nullopt;
+        else if (fault == Fault::ResourceNoDatabase)
+            resource = QByteArray(8192, 'x');
+        else if (fault == Fault::ResourceEmpty)
+            resource = QByteArray();
+        else if (fault == Fault::ResourceTruncated)
+            resource = RunningProgram::lexiconBytes(fixtures::plainEntries(3000)).left(64 * 1024);
+        else if (fault == Fault::DatabaseWithoutTheTable)
+            resource = fixtures::databaseWithoutTheTable();
+
+        RunningProgram program(resource);
+        const QString path = program.workingCopyPath();
+        QTemporaryDir elsewhere;
+        std::unique_ptr<RunningProgram> second; // declared after: it restores the directory first
+        switch (fault) {
+        case Fault::DirectoryInTheWay: {
+            const QString inside = path + QStringLiteral("/inside.txt");
+            QVERIFY(QDir().mkpath(path));
+            QVERIFY(writeFile(inside, "keep"));
+            untouched[inside] = "keep";
+            break;
+        }
+        case Fault::LinkToAFileElsewhere: {
+            const QString victim = elsewhere.filePath(QStringLiteral("victim.db"));
+            QVERIFY(writeFile(victim, otherLexicon));
+            QVERIFY(QFile::link(victim, path));
+            untouched[victim] = otherLexicon;
+            break;
+        }
+        case Fault::StaleCopy:
+            QVERIFY(writeFile(path, otherLexicon));
+            break;
+        case Fault::CorruptCopy:
+            QVERIFY(writeFile(path, QByteArray(3 * lexicon.size(), '\xff')));
+            break;
+        case Fault::ResourceNoDatabase:
+        case Fault::ResourceEmpty:
+        case Fault::ResourceTruncated:
+        case Fault::DatabaseWithoutTheTable:
+            untouched[path] = *resource; // written out, and never written into
+            break;
+        case Fault::SecondInstanceFirstEnds:
+        case Fault::SecondInstanceSecondEnds:
+            second = std::make_unique<RunningProgram>(otherLexicon);
+            QDir::setCurrent(program.dir.path()); // the second one starts in the same directory
+            break;
+        case Fault::KilledInstanceLeftover: {
+            const QString otherPath = elsewhere.filePath(QStringLiteral("other.db"));
+            QVERIFY(writeFile(otherPath, otherLexicon));
+            ChildProgram killed(program.dir.path(), otherPath);
+            QVERIFY(killed.waitUntilRunning());
+            killed.kill();
+            QCOMPARE(fixtures::fileBytes(path), otherLexicon); // its copy is left behind
+            break;
+        }
+        default:
+            break;
+        }
+
+        if (!message.isEmpty()) {
+            QCOMPARE(runUntilStartupEnds(program), 1);
+            QCOMPARE(program.dialogs.plainMessages, QStringList{message});
+            QCOMPARE(program.lifecycle->state(), State::Ending);
+            QCOMPARE(entriesOf(program.dir.path()), left);
+            expectUntouched();
+            return;
+        }
+
+        program.start();
+        QCOMPARE(program.lifecycle->state(), State::Running);
+        if (second) {
+            second->start();
+            QCOMPARE(second->lifecycle->state(), State::Running);
+        }
+        QCOMPARE(entriesOf(program.dir.path()), left);
+        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+        QCOMPARE(fixtures::fileBytes(path), second ? otherLexicon : lexicon);
+        QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("3"));
+
+        RunningProgram *survivor = &program;
+        if (second) {
+            const bool firstEnds = fault == Fault::SecondInstanceFirstEnds;
+            QCOMPARE(endThroughTheMenu(firstEnds ? program : *second), 0);
+            QVERIFY(!QFileInfo::exists(path)); // whichever ends deletes the one file at the path
+            // The other reads on through the file it holds open.
+            survivor = firstEnds ? second.get() : &program;
+            QCOMPARE(search(*survivor, QStringLiteral("jelentés")),
+                     QString::number(firstEnds ? 7 : 3));
+            QCOMPARE(search(*survivor, QStringLiteral("_6")), QString::number(firstEnds ? 1 : 0));
+            QCOMPARE(survivor->dialogs.errors, QStringList());
+        }
+        // Ending removes the working copy and nothing else; a copy already gone is no error.
+        QCOMPARE(endThroughTheMenu(*survivor), 0);
+        QCOMPARE(survivor->dialogs.plainMessages, QStringList());
+        QCOMPARE(survivor->dialogs.errors, QStringList());
+        QCOMPARE(entriesOf(program.dir.path()), QStringList());
+        expectUntouched();
+    }
+};
+
+void StartupFaultsTest::runInAChild(Fault fault, const QString &message, const QStringList &left)
+{
+    // The child may be "nobody": it must reach the directory and read the lexicon.
+    const auto everyoneReads =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto everyoneEnters =
+        QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QTemporaryDir scratch;
+    QVERIFY(QFile::setPermissions(scratch.path(),
+                                  everyoneReads | everyoneEnters | QFileDevice::WriteOwner));
+    const QString directory = scratch.filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkdir(directory));
+    const QByteArray where = QFile::encodeName(directory);
+    const QString lexiconPath = scratch.filePath(QStringLiteral("lexicon.db"));
+    QByteArray resource = lexicon;
+
+    std::function<void()> setUp;
+    const char *withoutIt = "";
+    switch (fault) {
+    case Fault::ReadOnlyDirectory:
+        QVERIFY(QFile::setPermissions(directory, everyoneReads | everyoneEnters));
+        setUp = giveUpRoot;
+        withoutIt = "the child cannot give up root here";
+        break;
+    case Fault::ReadOnlyFileSystem: {
+        const QString stale = directory + QLatin1Char('/') + kCopy;
+        QVERIFY(writeFile(stale, otherLexicon));
+        untouched[stale] = otherLexicon;
+        setUp = [where] {
+            mountsOfItsOwn();
+            if (mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+                mount(nullptr, where.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
+                      nullptr) != 0)
+                cannotSetUp();
+        };
+        withoutIt =
+            "no private mount namespace with a read-only bind mount here (needs CAP_SYS_ADMIN)";
+        break;
+    }
+    case Fault::DiskFull: {
+        resource = RunningProgram::lexiconBytes(fixtures::plainEntries(3000));
+        QVERIFY(resource.size() > kTmpfsBytes);
+        const QByteArray options = "size=" + QByteArray::number(kTmpfsBytes);
+        setUp = [where, options] {
+            mountsOfItsOwn();
+            if (mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                      options.constData()) != 0)
+                cannotSetUp();
+        };
+        withoutIt = "no private mount namespace with a small tmpfs here (needs CAP_SYS_ADMIN)";
+        break;
+    }
+    default:
+        QFAIL("not a fault for a child");
+    }
+    QVERIFY(writeFile(lexiconPath, resource));
+
+    const ChildOutcome outcome = ChildProgram(directory, lexiconPath, setUp).finish();
+    if (outcome.exitCode == kCannotSetUp)
+        QSKIP(withoutIt);
+    QVERIFY2(
+        outcome.exitCode == 1,
+        qPrintable(
+            QStringLiteral("exit code %1; %2").arg(outcome.exitCode).arg(outcome.errorOutput)));
+    QCOMPARE(outcome.messages, QStringList{message});
+    QCOMPARE(outcome.state, int(State::Ending));
+    QCOMPARE(outcome.left, left); // as the child saw it: a tmpfs of its own is gone by now
+    expectUntouched();
+    QFile::setPermissions(directory, everyoneReads | everyoneEnters | QFileDevice::WriteOwner);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], kAsProgram) == 0)
+        return runAsProgram(argc, argv);
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    StartupFaultsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup_faults.moc"

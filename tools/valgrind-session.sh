@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs one scripted headless session of the real program (start-up, a search, an entry opened,
+# back to the listing, "Kilépés") under Valgrind's memcheck. Fails on any invalid read or write,
+# use of uninitialised memory, or definite leak. Slow, so it is not part of the test suite.
+# Uses the normal build in build/ (or $FERDOLIN_BUILD_DIR).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${FERDOLIN_BUILD_DIR:-$root/build}"
+jobs="${FERDOLIN_BUILD_JOBS:-2}"
+# Builds on a shared machine take turns.
+lock=(flock /tmp/ferdolin-build.lock)
+command -v flock >/dev/null || lock=()
+
+"$root/tools/install-packages.sh" valgrind
+[ -f "$build/CMakeCache.txt" ] || "${lock[@]}" cmake -S "$root" -B "$build"
+"${lock[@]}" cmake --build "$build" --target scripted_session --parallel "$jobs"
+
+suppressions=()
+[ -f "$root/tests/faults/valgrind.supp" ] &&
+  suppressions=(--suppressions="$root/tests/faults/valgrind.supp")
+
+# The session makes and removes its own working directory.
+QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck \
+  --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+  --error-exitcode=99 --num-callers=30 "${suppressions[@]}" \
+  "$build/tests/faults/scripted_session"
