@@ -6,13 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FERDOLIN_BUILD_DIR:-$root/build}"
-jobs="${FERDOLIN_BUILD_JOBS:-2}"
-# Builds on a shared machine take turns.
-lock=(flock /tmp/ferdolin-build.lock)
-command -v flock >/dev/null || lock=()
-
-[ -f "$build/CMakeCache.txt" ] || "${lock[@]}" cmake -S "$root" -B "$build"
-"${lock[@]}" cmake --build "$build" --target soak_session --parallel "$jobs"
+"$root/tools/build-target.sh" soak_session
 
 # The session makes and removes its own working directory.
 QT_QPA_PLATFORM=offscreen "$build/tests/faults/soak_session"

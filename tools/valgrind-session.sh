@@ -6,14 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FERDOLIN_BUILD_DIR:-$root/build}"
-jobs="${FERDOLIN_BUILD_JOBS:-2}"
-# Builds on a shared machine take turns.
-lock=(flock /tmp/ferdolin-build.lock)
-command -v flock >/dev/null || lock=()
-
 "$root/tools/install-packages.sh" valgrind
-[ -f "$build/CMakeCache.txt" ] || "${lock[@]}" cmake -S "$root" -B "$build"
-"${lock[@]}" cmake --build "$build" --target scripted_session --parallel "$jobs"
+"$root/tools/build-target.sh" scripted_session
 
 suppressions=()
 [ -f "$root/tests/faults/valgrind.supp" ] &&
