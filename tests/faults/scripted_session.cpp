@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
         SessionProgram program;
         if (!program.start())
             return fail("start-up failed");
-        const QString listed = program.form1.TabSheet2->Label12->text();
+        const QString listed = program.form1->TabSheet2->Label12->text();
 
         const QString hits = program.search(QStringLiteral("táblázat"));
         if (hits.toInt() <= 0 || hits == listed)

@@ -1,73 +1,64 @@
-// The whole program over its real built-in lexicon, put together as main() does, with dialogs
-// that answer Yes, in a fresh working directory of its own: what the long-running drivers
-// (scripted_session, soak_session) operate, one user action at a time.
+// The whole program over its real built-in lexicon, with dialogs that answer Yes, in a fresh
+// working directory of its own: what the long-running drivers (scripted_session,
+// soak_session) operate, one user action at a time.
 #pragma once
 
-#include "Unit1.h"
-#include "Unit2.h"
 #include "data_source.h"
 #include "embedded_resource.h"
-#include "fake_desktop.h"
-#include "fonts.h"
 #include "lexicon_page.h"
-#include "lifecycle.h"
+#include "running_program.h"
 #include "search_page.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 
-class SessionProgram {
+class SessionProgram : public fixtures::RunningProgram {
 public:
     SessionProgram()
+        : RunningProgram(platform::openEmbeddedResource(QStringLiteral("Resource_1")))
     {
-        platform::registerEmbeddedFonts();
-        QDir::setCurrent(m_directory.path());
-        form2.reset(new ui::TForm2(&form1));
-        form1.setEntryWindow(form2.get());
     }
 
     // Shows the main window and runs start-up; true when the program is up.
     bool start()
     {
-        form1.show();
-        QTimer::singleShot(0, &form1, [this] {
-            if (lifecycle.state() == app::Lifecycle::State::Running)
+        form1->show();
+        QTimer::singleShot(0, form1.get(), [this] {
+            if (lifecycle->state() == app::Lifecycle::State::Running)
                 QCoreApplication::exit(0);
         });
-        return QCoreApplication::exec() == 0 && lifecycle.state() == app::Lifecycle::State::Running;
+        return QCoreApplication::exec() == 0 && lifecycle->state() == app::Lifecycle::State::Running;
     }
 
     // The search page: type the text, press "Keresés indítása"; returns the count shown.
     QString search(const QString &text)
     {
-        form1.selectPage(ui::TForm1::SearchPageIndex);
-        form1.TabSheet2->Edit1->setText(text);
-        form1.TabSheet2->BitBtn1Click();
+        form1->selectPage(ui::TForm1::SearchPageIndex);
+        form1->TabSheet2->Edit1->setText(text);
+        form1->TabSheet2->BitBtn1Click();
         settle();
-        return form1.TabSheet2->Label12->text();
+        return form1->TabSheet2->Label12->text();
     }
 
     // "Korábbi keresés törlése /alaphelyzet/".
     QString reset()
     {
-        form1.selectPage(ui::TForm1::SearchPageIndex);
-        form1.TabSheet2->BitBtn2Click();
+        form1->selectPage(ui::TForm1::SearchPageIndex);
+        form1->TabSheet2->BitBtn2Click();
         settle();
-        return form1.TabSheet2->Label12->text();
+        return form1->TabSheet2->Label12->text();
     }
 
-    QTableView *grid() const { return form1.TabSheet1->DBGrid1; }
+    QTableView *grid() const { return form1->TabSheet1->DBGrid1; }
 
     // Makes the row current and double-clicks the grid; the modal entry window is closed again
     // from its own loop. Returns the heading it showed.
     QString openEntry(int row)
     {
-        form1.selectPage(ui::TForm1::LexiconPageIndex);
+        form1->selectPage(ui::TForm1::LexiconPageIndex);
         grid()->setCurrentIndex(grid()->model()->index(row, ui::DataSource::TermColumn));
         QString heading;
         ui::TForm2 *window = form2.get();
@@ -75,7 +66,7 @@ public:
             heading = window->Panel1->text();
             window->close();
         });
-        form1.TabSheet1->DBGrid1DblClick();
+        form1->TabSheet1->DBGrid1DblClick();
         settle();
         return heading;
     }
@@ -84,7 +75,7 @@ public:
     // ask for the next rowset as it does on screen.
     void scrollToBottom()
     {
-        form1.selectPage(ui::TForm1::LexiconPageIndex);
+        form1->selectPage(ui::TForm1::LexiconPageIndex);
         grid()->scrollToBottom();
         settle();
     }
@@ -101,14 +92,11 @@ public:
     // "Kilépés", answered Yes; returns the event loop's exit code.
     int exitThroughTheMenu()
     {
-        QTimer::singleShot(0, form1.MainMenu1.Kilps1, &QAction::trigger);
+        QTimer::singleShot(0, form1->MainMenu1.Kilps1, &QAction::trigger);
         return QCoreApplication::exec();
     }
 
-    bool workingCopyExists() const
-    {
-        return QFileInfo::exists(m_directory.filePath("Ferdolin.db"));
-    }
+    bool workingCopyExists() const { return QFileInfo::exists(workingCopyPath()); }
 
     // Paints and deletes what the last action left pending, as the event loop would.
     static void settle()
@@ -117,15 +105,4 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-private:
-    QTemporaryDir m_directory;
-
-public:
-    fixtures::FakeDialogs dialogs;
-    fixtures::FakeUrlOpener opener;
-    ui::TForm1 form1{dialogs, opener};
-    std::unique_ptr<ui::TForm2> form2;
-    app::Lifecycle lifecycle{
-        form1, dialogs,
-        [] { return platform::openEmbeddedResource(QStringLiteral("Resource_1")); }};
 };
