@@ -1,6 +1,8 @@
 #include "cell_delegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPainter>
 
 namespace ui {
 namespace {
@@ -21,6 +23,34 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
     const qsizetype fits = std::max(0, visibleWidth) / kNarrowestGlyph + kMarginChars;
     if (option->text.size() > fits)
         option->text.truncate(fits);
+}
+
+void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QWidget *widget = cell.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+
+    // The background (and the selection's), then the text in a single layout.
+    const QString text = cell.text;
+    cell.text.clear();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+
+    const bool selected = cell.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = cell.state & QStyle::State_Enabled
+                                           ? (cell.state & QStyle::State_Active ? QPalette::Normal
+                                                                                : QPalette::Inactive)
+                                           : QPalette::Disabled;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setClipRect(cell.rect);
+    painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->restore();
 }
 
 } // namespace ui
