@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtTest>
 
@@ -87,6 +89,27 @@ private slots:
         QVERIFY(grid->showGrid());
         QVERIFY(grid->tabKeyNavigation());
         QCOMPARE(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    }
+
+    void cellsPaintAsTheStockDelegateWould()
+    {
+        // The grid lays out only what can show of each text; the picture must not change.
+        grid->setCurrentIndex(grid->model()->index(2, 1));
+        grid->resize(grid->size()); // settle the layout before the first grab
+        const QImage ours = grid->grab().toImage();
+        QStyledItemDelegate stock;
+        QAbstractItemDelegate *own = grid->itemDelegate();
+        grid->setItemDelegate(&stock);
+        const QImage reference = grid->grab().toImage();
+        grid->setItemDelegate(own);
+        QCOMPARE(ours, reference);
+
+        grid->horizontalScrollBar()->setValue(2000); // well into the long meanings
+        const QImage oursScrolled = grid->grab().toImage();
+        grid->setItemDelegate(&stock);
+        const QImage referenceScrolled = grid->grab().toImage();
+        grid->setItemDelegate(own);
+        QCOMPARE(oursScrolled, referenceScrolled);
     }
 
     void defaultWidthNeverUndercutsTheTitle_data()
