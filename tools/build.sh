@@ -5,9 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FERDOLIN_BUILD_DIR:-$root/build}"
 
-"$root/tools/install-packages.sh" build-essential cmake ninja-build pkg-config \
-  qt6-base-dev libsqlite3-dev fonts-wine \
-  desktop-file-utils appstream binutils-mingw-w64-x86-64 dpkg-dev file
+"$root/tools/install-build-packages.sh"
 
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)

@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-60}"
 
-"$root/tools/install-packages.sh" clang libclang-rt-dev cmake ninja-build qt6-base-dev libsqlite3-dev
+"$root/tools/install-build-packages.sh" clang libclang-rt-dev
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
 cmake -S "$root" -B "$build" "${generator[@]}" -DFERDOLIN_FUZZ=ON \
