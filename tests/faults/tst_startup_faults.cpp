@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include <grp.h>
 #include <sched.h>
@@ -105,10 +106,15 @@ int runAsProgram(int argc, char *argv[])
     _exit(kCannotSetUp);
 }
 
+// This test program's own path, taken before any child is forked.
+std::string thisProgram;
+
 void giveUpRoot()
 {
-    // Root writes anywhere; "nobody" gets only what the permission bits allow.
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+    // Root writes anywhere; "nobody" gets only what the permission bits allow. Where the build
+    // lies under a directory that nobody may enter (root's home, say), this is no place for it.
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 ||
+                           setuid(65534) != 0 || access(thisProgram.c_str(), X_OK) != 0))
         cannotSetUp();
 }
 
@@ -241,6 +247,7 @@ class StartupFaultsTest : public QObject {
 private slots:
     void initTestCase()
     {
+        thisProgram = QCoreApplication::applicationFilePath().toStdString();
         lexicon = RunningProgram::lexiconBytes(fixtures::plainEntries(3));
         otherLexicon = RunningProgram::lexiconBytes(fixtures::plainEntries(7));
     }
@@ -419,7 +426,7 @@ void StartupFaultsTest::runInAChild(Fault fault, const QString &message, const Q
     case Fault::ReadOnlyDirectory:
         QVERIFY(QFile::setPermissions(directory, everyoneReads | everyoneEnters));
         setUp = giveUpRoot;
-        withoutIt = "the child cannot give up root here";
+        withoutIt = "the child cannot give up root here, or may not run this program from where it lies";
         break;
     case Fault::ReadOnlyFileSystem: {
         const QString stale = directory + QLatin1Char('/') + kCopy;
