@@ -1,5 +1,7 @@
 // Ferdolin: a Hungarian specialist lexicon.
+#include "dialogs.h"
 #include "program.h"
+#include "url_opener.h"
 
 #include <QApplication>
 
@@ -7,7 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     app::prepareApplication();
-    app::Program program;
+    platform::MessageBoxDialogs dialogs;
+    platform::DesktopUrlOpener opener;
+    app::Program program(dialogs, opener, app::builtInLexicon);
     program.Form1.show();
     return QApplication::exec();
 }

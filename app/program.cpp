@@ -7,12 +7,16 @@
 
 namespace app {
 
-Program::Program()
-    : Form1(dialogs, opener), Form2(&Form1),
-      lifecycle(Form1, dialogs,
-                [] { return platform::openEmbeddedResource(QStringLiteral("Resource_1")); })
+Program::Program(platform::Dialogs &dialogs, platform::UrlOpener &opener,
+                 ResourceOpener openLexicon)
+    : Form1(dialogs, opener), Form2(&Form1), lifecycle(Form1, dialogs, std::move(openLexicon))
 {
     Form1.setEntryWindow(&Form2);
+}
+
+std::optional<QByteArray> builtInLexicon()
+{
+    return platform::openEmbeddedResource(QStringLiteral("Resource_1"));
 }
 
 void prepareApplication()

@@ -2,23 +2,28 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "dialogs.h"
 #include "lifecycle.h"
-#include "url_opener.h"
+
+namespace platform {
+class Dialogs;
+class UrlOpener;
+} // namespace platform
 
 namespace app {
 
-// The program's objects, put together as the program entry needs them: both windows, with
-// the desktop's dialogs and URL opener, and the built-in lexicon behind start-up.
+// The program's windows and life cycle, put together as the program entry needs them. The
+// dialogs, the URL opener and the lexicon's source come from outside, so tests and benchmarks
+// build the very same program around answering dialogs or a lexicon of their own.
 struct Program {
-    Program();
+    Program(platform::Dialogs &dialogs, platform::UrlOpener &opener, ResourceOpener openLexicon);
 
-    platform::MessageBoxDialogs dialogs;
-    platform::DesktopUrlOpener opener;
     ui::TForm1 Form1;
     ui::TForm2 Form2;
     Lifecycle lifecycle;
 };
+
+// The lexicon built into the program.
+std::optional<QByteArray> builtInLexicon();
 
 // Application-wide settings that come before any window: names, icon, fonts.
 void prepareApplication();

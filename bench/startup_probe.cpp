@@ -4,7 +4,9 @@
 // then its peak RSS in KiB, and quits.
 #include "data_source.h"
 #include "lexicon_page.h"
+#include "dialogs.h"
 #include "program.h"
+#include "url_opener.h"
 
 #include <QApplication>
 #include <QStandardItemModel>
@@ -68,7 +70,9 @@ int main(int argc, char *argv[])
         return QApplication::exec();
     }
     app::prepareApplication();
-    app::Program program;
+    platform::MessageBoxDialogs dialogs;
+    platform::DesktopUrlOpener opener;
+    app::Program program(dialogs, opener, app::builtInLexicon);
     ui::TForm1 &form = program.Form1;
     FirstPaint probe([&form] { return form.DataSource1->rowCount() > 0; });
     form.TabSheet1->DBGrid1->viewport()->installEventFilter(&probe);

@@ -31,7 +31,7 @@ struct Shown {
 Shown doubleClickAndRead(RunningProgram &program, QWidget *area, QPoint at)
 {
     Shown shown;
-    ui::TForm2 *window = program.form2.get();
+    ui::TForm2 *window = program.form2;
     QTimer::singleShot(0, window, [window, &shown] {
         shown = {window->isVisible(), window->isModal() || QApplication::activeModalWidget() == window,
                  window->Panel1->text(), window->Memo1->toPlainText()};

@@ -115,7 +115,7 @@ private slots:
     void startupRunsOnTheFirstShowingOnly()
     {
         RunningProgram program(fixtures::plainEntries(3));
-        QSignalSpy shown(program.form1.get(), &ui::TForm1::firstShown);
+        QSignalSpy shown(program.form1, &ui::TForm1::firstShown);
         program.start();
         program.form1->TabSheet2->Edit1->setText(QStringLiteral("keep me"));
         program.form1->selectPage(1);
@@ -174,7 +174,7 @@ private slots:
         RunningProgram program(fixtures::plainEntries(3));
         program.start();
         program.dialogs.answer = true;
-        QTimer::singleShot(0, program.form1.get(), &QWidget::close);
+        QTimer::singleShot(0, program.form1, &QWidget::close);
         QCOMPARE(runUntilTheLoopEnds(), 0); // the main window closing ends the program
         QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
         QCOMPARE(program.form1->statusPanelText(0), QString());

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "data_source.h"
-#include "embedded_resource.h"
 #include "lexicon_page.h"
 #include "running_program.h"
 #include "search_page.h"
@@ -18,7 +17,7 @@
 class SessionProgram : public fixtures::RunningProgram {
 public:
     SessionProgram()
-        : RunningProgram(platform::openEmbeddedResource(QStringLiteral("Resource_1")))
+        : RunningProgram(app::builtInLexicon())
     {
     }
 
@@ -26,7 +25,7 @@ public:
     bool start()
     {
         form1->show();
-        QTimer::singleShot(0, form1.get(), [this] {
+        QTimer::singleShot(0, form1, [this] {
             if (lifecycle->state() == app::Lifecycle::State::Running)
                 QCoreApplication::exit(0);
         });
@@ -61,7 +60,7 @@ public:
         form1->selectPage(ui::TForm1::LexiconPageIndex);
         grid()->setCurrentIndex(grid()->model()->index(row, ui::DataSource::TermColumn));
         QString heading;
-        ui::TForm2 *window = form2.get();
+        ui::TForm2 *window = form2;
         QTimer::singleShot(0, window, [window, &heading] {
             heading = window->Panel1->text();
             window->close();

@@ -206,7 +206,7 @@ int runUntilStartupEnds(RunningProgram &program)
 {
     program.form1->show();
     // A start-up that went well after all would keep the loop running: end it, the row fails.
-    QTimer::singleShot(0, program.form1.get(), [&program] {
+    QTimer::singleShot(0, program.form1, [&program] {
         if (program.lifecycle->state() == State::Running)
             QCoreApplication::exit(-2);
     });

@@ -25,17 +25,16 @@ RunningProgram::RunningProgram(std::optional<QByteArray> lexicon)
 {
     platform::registerEmbeddedFonts();
     QDir::setCurrent(dir.path());
-    form1 = std::make_unique<ui::TForm1>(dialogs, opener);
-    form2 = std::make_unique<ui::TForm2>(form1.get());
-    form1->setEntryWindow(form2.get());
-    lifecycle = std::make_unique<app::Lifecycle>(*form1, dialogs, [lexicon] { return lexicon; });
+    m_program = std::make_unique<app::Program>(dialogs, opener, [lexicon] { return lexicon; });
+    form1 = &m_program->Form1;
+    form2 = &m_program->Form2;
+    lifecycle = &m_program->lifecycle;
 }
 
 RunningProgram::~RunningProgram()
 {
     form1->setCloseHandler({});
-    form2.reset();
-    form1.reset();
+    m_program.reset();
     QDir::setCurrent(m_previousDirectory);
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "Unit1.h"
-#include "Unit2.h"
 #include "fake_desktop.h"
 #include "fixture_lexicon.h"
 #include "lexicon_source.h"
-#include "lifecycle.h"
+#include "program.h"
 
 #include <QTemporaryDir>
 
@@ -33,12 +31,15 @@ public:
     QTemporaryDir dir;
     FakeDialogs dialogs;
     FakeUrlOpener opener;
-    std::unique_ptr<ui::TForm1> form1;
-    std::unique_ptr<ui::TForm2> form2;
-    std::unique_ptr<app::Lifecycle> lifecycle;
 
 private:
     QString m_previousDirectory;
+    std::unique_ptr<app::Program> m_program;
+
+public:
+    ui::TForm1 *form1;
+    ui::TForm2 *form2;
+    app::Lifecycle *lifecycle;
 };
 
 } // namespace fixtures
