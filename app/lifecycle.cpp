@@ -8,7 +8,6 @@
 
 #include <QApplication>
 
-#include <filesystem>
 #include <span>
 
 namespace app {
@@ -21,23 +20,16 @@ Lifecycle::Lifecycle(ui::TForm1 &form, platform::Dialogs &dialogs, ResourceOpene
     form.setCloseHandler([this] { return FormClose(); });
 }
 
-QString Lifecycle::workingCopyPath() const
-{
-    return QString::fromStdString(store::workingCopyPath(m_form.v_prdir.toStdString()));
-}
+std::string Lifecycle::workingCopyPath() const { return store::workingCopyPath(m_form.v_prdir); }
 
 void Lifecycle::FormShow()
 {
-    std::error_code cwdError;
-    const std::u8string cwd = std::filesystem::current_path(cwdError).u8string();
-    m_form.v_prdir = QString::fromUtf8(reinterpret_cast<const char *>(cwd.data()),
-                                       static_cast<qsizetype>(cwd.size()));
+    m_form.v_prdir = store::currentDirectory();
     // Without a working directory (it was removed under us) the copy has nowhere to go; an
     // empty directory text would put it in the file system's root instead.
-    if (cwdError || cwd.empty())
+    if (m_form.v_prdir.empty())
         return failStartup("Hiba történt - 2 !");
-    const std::string path = workingCopyPath().toStdString();
-
+    const std::string path = workingCopyPath();
     {
         const std::optional<QByteArray> lexicon = m_openResource();
         if (!lexicon)
@@ -89,7 +81,7 @@ void Lifecycle::releaseStore()
     m_state = State::Ending;
     m_form.DataSource1->deactivate();
     m_form.FDConnection1.close();
-    store::deleteWorkingCopy(workingCopyPath().toStdString());
+    store::deleteWorkingCopy(workingCopyPath());
 }
 
 void Lifecycle::Kilps1Click()

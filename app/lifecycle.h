@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace platform {
 class Dialogs;
@@ -38,7 +39,7 @@ public:
     State state() const { return m_state; }
 
 private:
-    QString workingCopyPath() const;
+    std::string workingCopyPath() const;
     bool askToEnd();
     void releaseStore();
     void failStartup(const char *message);

@@ -1,6 +1,7 @@
 # The names that tie the program, its desktop file and its metainfo together must agree, or
 # desktops show no icon, software centres list no app, or the package advertises an old release.
-# cmake -DMETAINFO=… -DDESKTOP_FILE=… -DAPP_SOURCE_DIR=… -DVERSION=… -DEXECUTABLE=… -DICON_NAME=…
+# cmake -DMETAINFO=… -DDESKTOP_FILE=… -DAPP_SOURCE_DIR=… -DVERSION=… -DEXECUTABLE=… -DLAUNCHER=…
+#       -DICON_NAME=…
 #       -P check_names_agree.cmake
 
 get_filename_component(desktop_id "${DESKTOP_FILE}" NAME_WLE)
@@ -27,7 +28,7 @@ expect("metainfo id" "${metainfo}" "<id>([^<]*)</id>" "${desktop_id}")
 expect("metainfo launchable" "${metainfo}" "<launchable type=\"desktop-id\">([^<]*)<"
        "${desktop_id}.desktop")
 expect("metainfo binary" "${metainfo}" "<binary>([^<]*)<" "${EXECUTABLE}")
-expect("desktop file Exec" "${desktop}" "\nExec=([^ \n]*)" "${EXECUTABLE}")
+expect("desktop file Exec" "${desktop}" "\nExec=([^ \n]*)" "${LAUNCHER}")
 expect("desktop file Icon" "${desktop}" "\nIcon=([^\n]*)" "${ICON_NAME}")
 expect("desktop file name given to QApplication" "${app_code}"
        "setDesktopFileName[(]QStringLiteral[(]\"([^\"]*)\"" "${desktop_id}")

@@ -1,16 +1,28 @@
 #include "dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace platform {
+namespace {
+
+// Some styles put a glyph on standard buttons (a check mark on OK); these boxes carry none.
+int execWithPlainButtons(QMessageBox &box)
+{
+    for (QAbstractButton *button : box.buttons())
+        button->setIcon(QIcon());
+    return box.exec();
+}
+
+} // namespace
 
 void MessageBoxDialogs::showPlainMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok);
-    box.exec();
+    execWithPlainButtons(box);
 }
 
 bool MessageBoxDialogs::askYesNo(QWidget *owner, const QString &caption, const QString &text)
@@ -19,12 +31,14 @@ bool MessageBoxDialogs::askYesNo(QWidget *owner, const QString &caption, const Q
     // The interface is Hungarian whatever the system's language is.
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Igen"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Nem"));
-    return box.exec() == QMessageBox::Yes;
+    return execWithPlainButtons(box) == QMessageBox::Yes;
 }
 
 void MessageBoxDialogs::reportError(QWidget *owner, const QString &message)
 {
-    QMessageBox::critical(owner, QApplication::applicationDisplayName(), message);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message,
+                    QMessageBox::Ok, owner);
+    execWithPlainButtons(box);
 }
 
 } // namespace platform

@@ -17,7 +17,7 @@ public:
         std::string database; // set at start-up, before opening
     };
 
-    void setDatabase(const std::string &utf8Path) { m_parameters.database = utf8Path; }
+    void setDatabase(const std::string &path) { m_parameters.database = path; }
     const Parameters &parameters() const { return m_parameters; }
 
     // Opens the database file and applies the opening settings, one statement each.

@@ -1,11 +1,19 @@
 #include "working_copy.h"
 
+#include "process_alive.h"
 #include "store_error.h"
 
 #include <cerrno>
+#include <charconv>
+#include <optional>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace store {
 namespace fs = std::filesystem;
@@ -18,6 +26,9 @@ constexpr const char *kSeparator = "\\";
 constexpr const char *kSeparator = "/";
 #endif
 
+// The fresh file beside the working copy is named "<name>.part-<process id>-<random number>".
+constexpr std::string_view kPartInfix = ".part-";
+
 std::FILE *openExclusive(const fs::path &path)
 {
 #ifdef _WIN32
@@ -27,38 +38,110 @@ std::FILE *openExclusive(const fs::path &path)
 #endif
 }
 
+// Replaces whatever is at `to` in one step.
+void replaceFile(const fs::path &from, const fs::path &to, std::error_code &error)
+{
+#ifdef _WIN32
+    error.clear();
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
+        error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
+#else
+    fs::rename(from, to, error);
+#endif
+}
+
 std::string systemMessage(int error) { return std::generic_category().message(error); }
 
+std::optional<std::uint64_t> parseNumber(std::string_view digits)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+// The process id in a part file's name, when the name is exactly "<copy>.part-<id>-<number>".
+std::optional<std::uint64_t> partWriter(const std::string &fileName, const std::string &copyName)
+{
+    const std::string prefix = copyName + std::string(kPartInfix);
+    if (fileName.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    const std::string_view rest = std::string_view(fileName).substr(prefix.size());
+    const size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !parseNumber(rest.substr(dash + 1)))
+        return std::nullopt;
+    return parseNumber(rest.substr(0, dash));
+}
+
+// Removes the part files that a writer killed between writing and renaming left beside the
+// working copy. A part file whose writer still runs, and any other file, stays.
+void removeAbandonedParts(const fs::path &copy)
+{
+    const std::string copyName = copy.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator it(copy.parent_path(), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::optional<std::uint64_t> writer =
+            partWriter(it->path().filename().string(), copyName);
+        std::error_code ignored;
+        if (writer && !processIsRunning(*writer) && it->is_regular_file(ignored) &&
+            !it->is_symlink(ignored))
+            fs::remove(it->path(), ignored);
+    }
+}
+
 // A new, uniquely named file in the same directory, so the final rename stays on one file system.
-std::FILE *createSibling(const std::string &pathUtf8, fs::path &created)
+std::FILE *createSibling(const std::string &path, fs::path &created)
 {
     std::random_device entropy;
+    const std::string stem =
+        path + std::string(kPartInfix) + std::to_string(currentProcessId()) + '-';
     for (int attempt = 0; attempt < 16; ++attempt) {
-        created = toFsPath(pathUtf8 + ".part-" + std::to_string(entropy()));
+        created = toFsPath(stem + std::to_string(entropy()));
         if (std::FILE *file = openExclusive(created))
             return file;
         if (errno != EEXIST)
             break;
     }
-    throw StoreError(pathUtf8 + ": " + systemMessage(errno));
+    throw StoreError(path + ": " + systemMessage(errno));
 }
 
 } // namespace
 
-std::string workingCopyPath(const std::string &directoryUtf8)
+std::string currentDirectory()
 {
-    return directoryUtf8 + kSeparator + kWorkingCopyName;
+    std::error_code error;
+    const fs::path directory = fs::current_path(error);
+    if (error)
+        return {};
+#ifdef _WIN32
+    const std::u8string text = directory.u8string();
+    return std::string(text.begin(), text.end());
+#else
+    return directory.native();
+#endif
 }
 
-fs::path toFsPath(const std::string &utf8)
+std::string workingCopyPath(const std::string &directory)
 {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+    return directory + kSeparator + kWorkingCopyName;
 }
 
-void writeWorkingCopy(const std::string &pathUtf8, std::span<const char> bytes)
+fs::path toFsPath(const std::string &path)
 {
+#ifdef _WIN32
+    return fs::path(std::u8string(path.begin(), path.end()));
+#else
+    return fs::path(path);
+#endif
+}
+
+void writeWorkingCopy(const std::string &path, std::span<const char> bytes)
+{
+    removeAbandonedParts(toFsPath(path));
     fs::path part;
-    std::FILE *file = createSibling(pathUtf8, part);
+    std::FILE *file = createSibling(path, part);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     int error = errno;
     const bool flushed = std::fflush(file) == 0;
@@ -70,29 +153,29 @@ void writeWorkingCopy(const std::string &pathUtf8, std::span<const char> bytes)
 
     std::error_code renameError;
     if (written && flushed && closed)
-        fs::rename(part, toFsPath(pathUtf8), renameError);
+        replaceFile(part, toFsPath(path), renameError);
     else
         renameError = std::error_code(error, std::generic_category());
 
     if (renameError) {
         std::error_code ignored;
         fs::remove(part, ignored);
-        throw StoreError(pathUtf8 + ": " + renameError.message());
+        throw StoreError(path + ": " + renameError.message());
     }
 }
 
-bool workingCopyExists(const std::string &pathUtf8)
+bool workingCopyExists(const std::string &path)
 {
     std::error_code ignored;
-    return fs::is_regular_file(toFsPath(pathUtf8), ignored);
+    return fs::is_regular_file(toFsPath(path), ignored);
 }
 
-void deleteWorkingCopy(const std::string &pathUtf8) noexcept
+void deleteWorkingCopy(const std::string &path) noexcept
 {
-    if (!workingCopyExists(pathUtf8))
+    if (!workingCopyExists(path))
         return;
     std::error_code ignored;
-    fs::remove(toFsPath(pathUtf8), ignored);
+    fs::remove(toFsPath(path), ignored);
 }
 
 } // namespace store

@@ -8,21 +8,30 @@ namespace store {
 
 inline constexpr const char *kWorkingCopyName = "Ferdolin.db";
 
+// Paths here are text as the operating system gives it: on Windows UTF-8, elsewhere the file
+// system's own bytes, which need not be valid UTF-8 (an old Latin-1 folder name, say). They are
+// passed on unchanged, to the file system and to the engine alike.
+
+// The current working directory, or an empty text when there is none (it was removed).
+std::string currentDirectory();
+
 // The directory as text, then the platform's separator and the file name, joined as plain
 // text: a root directory keeps its own separator and gains a second one.
-std::string workingCopyPath(const std::string &directoryUtf8);
+std::string workingCopyPath(const std::string &directory);
 
-std::filesystem::path toFsPath(const std::string &utf8);
+std::filesystem::path toFsPath(const std::string &path);
 
 // Puts exactly these bytes at the path. They go to a fresh file beside it first, which is then
 // renamed over the path, so whatever stood there (a stale copy, a link) is replaced and never
-// written through, and no half-written file is left behind. Throws StoreError.
-void writeWorkingCopy(const std::string &pathUtf8, std::span<const char> bytes);
+// written through, and no half-written file is left behind. The fresh file's name carries the
+// writer's process id; such files left by a writer that was killed before its rename are
+// removed first. Throws StoreError.
+void writeWorkingCopy(const std::string &path, std::span<const char> bytes);
 
 // True for a file at the path, following links; false for a directory or nothing.
-bool workingCopyExists(const std::string &pathUtf8);
+bool workingCopyExists(const std::string &path);
 
 // Deletes the file if there is one. A failure is silent by design.
-void deleteWorkingCopy(const std::string &pathUtf8) noexcept;
+void deleteWorkingCopy(const std::string &path) noexcept;
 
 } // namespace store

@@ -1,5 +1,6 @@
 // The about page: its lines as designed, and which of them hand an address to the desktop.
 #include "about_page.h"
+#include "link_line.h"
 #include "running_program.h"
 
 #include <QLabel>
@@ -90,6 +91,30 @@ private slots:
         QCOMPARE(program->opener.opened, (QStringList{address, address})); // and by keyboard
         if (address.startsWith(QLatin1String("https://")) && name != QLatin1String("Label9"))
             QCOMPARE(label->text(), address); // a web line shows exactly what it opens
+    }
+
+    void aDoubleClickOpensOnce()
+    {
+        // A double-click is a click and then a double-click: one address handed over, not two.
+        // (QTest's double-click event comes without its release; a real one has it.)
+        QTest::mouseClick(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseDClick(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseRelease(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QCOMPARE(program->opener.opened.size(), 1);
+        // The next click after it is a click of its own again.
+        QTest::mouseClick(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QCOMPARE(program->opener.opened.size(), 2);
+    }
+
+    void keyboardFocusOnALinkIsVisible()
+    {
+        program->form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form1));
+        const QImage unfocused = page->Label7->grab().toImage();
+        page->Label6->setFocus();
+        QTest::keyClick(page->Label6, Qt::Key_Tab); // as a keyboard user moves on
+        QVERIFY(page->Label7->hasFocus());
+        QVERIFY(page->Label7->grab().toImage() != unfocused);
     }
 
     void linesWithoutLinksOpenNothing()

@@ -151,11 +151,49 @@ private slots:
         QCOMPARE(program->form1->DataSource1->currentRow(), 3); // a title click moves nothing
     }
 
-    void rowHeaderMarksOnlyTheCurrentRow()
+    void indicatorDrawsItsMarkerBesideTheCurrentRowOnly()
     {
-        grid->setCurrentIndex(grid->model()->index(2, 1));
+        QHeaderView *indicator = grid->verticalHeader();
+        const auto sectionImage = [indicator](int row) {
+            const QRect section(0, indicator->sectionViewportPosition(row), indicator->width(),
+                                indicator->sectionSize(row));
+            return indicator->viewport()->grab(section).toImage();
+        };
+        for (int current : {2, 3}) {
+            grid->setCurrentIndex(grid->model()->index(current, 1));
+            const int other = current == 2 ? 4 : 1;
+            QVERIFY(sectionImage(current) != sectionImage(other));
+            QCOMPARE(sectionImage(0 == current ? 1 : 0), sectionImage(other));
+        }
+        // Drawn, not written: no row header carries a character a screen reader would read.
         for (int row = 0; row < grid->model()->rowCount(); ++row)
-            QCOMPARE(!grid->model()->headerData(row, Qt::Vertical).toString().isEmpty(), row == 2);
+            QCOMPARE(grid->model()->headerData(row, Qt::Vertical).toString(), QString());
+    }
+
+    void doubleClickOnATitleDividerOpensTheEntryAndKeepsTheWidth()
+    {
+        grid->setCurrentIndex(grid->model()->index(4, 0));
+        QHeaderView *titles = grid->horizontalHeader();
+        const QPoint divider(titles->sectionViewportPosition(1), titles->height() / 2);
+        const Shown shown = doubleClickAndRead(*program, titles->viewport(), divider);
+        QVERIFY(shown.visible);
+        QCOMPARE(shown.heading, QStringLiteral("sorszám"));
+        QCOMPARE(grid->columnWidth(0), 250);
+    }
+
+    void escapeDoesNotCloseTheEntryWindow()
+    {
+        ui::TForm2 *window = program->form2;
+        bool stayedOpen = false;
+        QTimer::singleShot(0, window, [window, &stayedOpen] {
+            QTest::keyClick(window->Memo1, Qt::Key_Escape);
+            QTest::keyClick(window, Qt::Key_Escape);
+            stayedOpen = window->isVisible();
+            window->close(); // the close box, the system menu and Alt+F4 all ask this
+        });
+        program->form1->TabSheet1->DBGrid1DblClick();
+        QVERIFY(stayedOpen);
+        QVERIFY(!window->isVisible());
     }
 
     void doubleClickOnARowShowsThatEntry()

@@ -10,6 +10,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 using fixtures::RunningProgram;
 using State = app::Lifecycle::State;
 
@@ -34,7 +41,7 @@ private slots:
 
         QCOMPARE(program.lifecycle->state(), State::Running);
         QVERIFY(program.dialogs.plainMessages.isEmpty());
-        QCOMPARE(program.form1->v_prdir, program.dir.path());
+        QCOMPARE(QString::fromStdString(program.form1->v_prdir), program.dir.path());
         QCOMPARE(QString::fromStdString(program.form1->FDConnection1.parameters().database),
                  program.workingCopyPath());
         QVERIFY(QFileInfo(program.workingCopyPath()).isFile());
@@ -43,6 +50,30 @@ private slots:
         QCOMPARE(program.form1->TabSheet2->Edit1->text(), QString());
         QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("120"));
     }
+
+#ifndef _WIN32
+    void aFolderNameThatIsNotUtf8IsKeptByteForByte()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        // "szótár" as an old Latin-1 system wrote it: ó and á are single bytes, invalid UTF-8.
+        const std::string folder = program.dir.path().toStdString() + "/sz\xf3t\xe1r";
+        QCOMPARE(::mkdir(folder.c_str(), 0700), 0);
+        QCOMPARE(::chdir(folder.c_str()), 0);
+        const std::string copy = folder + "/Ferdolin.db";
+
+        program.start();
+        QCOMPARE(program.lifecycle->state(), State::Running);
+        QVERIFY(program.dialogs.plainMessages.isEmpty());
+        QCOMPARE(program.form1->v_prdir, folder);
+        QCOMPARE(program.form1->FDConnection1.parameters().database, copy);
+        QVERIFY(std::filesystem::is_regular_file(copy));
+
+        QTimer::singleShot(0, program.form1->MainMenu1.Kilps1, &QAction::trigger);
+        QCOMPARE(runUntilTheLoopEnds(), 0);
+        QVERIFY(!std::filesystem::exists(copy));
+        std::filesystem::remove_all(folder); // Qt cannot name it to clean it up
+    }
+#endif
 
     void aStaleWorkingCopyIsReplaced()
     {

@@ -3,8 +3,12 @@
 #include "main_menu.h"
 #include "running_program.h"
 #include "status_panels.h"
+#include "window_placement.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLabel>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
@@ -149,6 +153,55 @@ private slots:
         QCOMPARE(form.statusPanelText(0), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
         QCoreApplication::sendEvent(grid, &leave);
         QCOMPARE(form.statusPanelText(0), QString());
+    }
+
+    void theHintUnderThePointerComesBackWhenTheMenuCloses()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        ui::TForm1 &form = *program.form1;
+        QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
+        QCursor::setPos(grid->mapToGlobal(grid->rect().center()));
+        QCOMPARE(QApplication::widgetAt(QCursor::pos())->window(), &form);
+
+        QMenu *menu = form.MainMenu1.Lehetsgek1;
+        menu->popup(form.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        form.MainMenu1.Keress1->showStatusText(&form); // the pointer rests on an item
+        QCOMPARE(form.statusPanelText(0), QStringLiteral("Adatok keresése !"));
+        menu->hide();
+        QTRY_COMPARE(form.statusPanelText(0), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
+    }
+
+    void windowsAreCentredFrameIncluded_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::newRow("fits") << QRect(0, 0, 1280, 800) << QSize(710, 600) << QPoint(285, 100);
+        QTest::newRow("panel on the left and top") << QRect(64, 32, 1216, 768) << QSize(710, 600)
+                                                   << QPoint(317, 116);
+        QTest::newRow("lower than the window: title bar stays on screen")
+            << QRect(0, 24, 1024, 500) << QSize(710, 600) << QPoint(157, 24);
+        QTest::newRow("smaller both ways") << QRect(10, 20, 640, 480) << QSize(710, 600) << QPoint(10, 20);
+    }
+
+    void windowsAreCentredFrameIncluded()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, frame);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(ui::centredFramePosition(available, frame), topLeft);
+    }
+
+    void mainWindowSitsInTheMiddleOfTheScreen()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        const QRect frame = program.form1->frameGeometry();
+        const QRect available = program.form1->screen()->availableGeometry();
+        QVERIFY(qAbs(frame.center().x() - available.center().x()) <= 1);
+        QVERIFY(qAbs(frame.center().y() - available.center().y()) <= 1);
     }
 
     void clockTicksEverySecondAndStartsEmpty()

@@ -152,6 +152,8 @@ private slots:
         QCOMPARE(program->dialogs.errors.size(), 2);
         QCOMPARE(page->Edit1->text(), QStringLiteral("R&D"));
         QVERIFY(!QGuiApplication::overrideCursor());
+        // The box waits for the user under the normal pointer, not the busy one.
+        QCOMPARE(program->dialogs.errorsUnderWaitPointer, 0);
     }
 };
 

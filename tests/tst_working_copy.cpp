@@ -124,6 +124,48 @@ private slots:
 #endif
     }
 
+    void partFilesOfKilledWritersAreRemovedAndNothingElse()
+    {
+        // A writer killed between writing its part file and renaming it leaves the part behind;
+        // the next write clears what such writers left, and only that.
+        QProcess finished;
+        finished.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-functions")});
+        QVERIFY(finished.waitForStarted());
+        const QString dead = QString::number(finished.processId());
+        QVERIFY(finished.waitForFinished());
+        const QString alive = QString::number(QCoreApplication::applicationPid());
+
+        QTemporaryDir dir;
+        struct Entry {
+            QString name;
+            bool directory;
+            bool stays;
+        };
+        const Entry entries[] = {
+            {"Ferdolin.db.part-" + dead + "-123", false, false},
+            {"Ferdolin.db.part-" + alive + "-5", false, true}, // its writer still runs
+            {"Ferdolin.db.part-" + dead, false, true},
+            {"Ferdolin.db.part-" + dead + "-12x", false, true},
+            {"Ferdolin.db.part--" + dead, false, true},
+            {"Other.db.part-" + dead + "-1", false, true},
+            {"Ferdolin.db.part-" + dead + "-7", true, true},
+            {"notes.txt", false, true},
+        };
+        for (const Entry &entry : entries) {
+            if (entry.directory) {
+                QVERIFY(QDir(dir.path()).mkdir(entry.name));
+            } else {
+                QFile file(dir.filePath(entry.name));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("mine");
+            }
+        }
+        write(dir.filePath(QStringLiteral("Ferdolin.db")));
+        for (const Entry &entry : entries)
+            QVERIFY2(QFileInfo::exists(dir.filePath(entry.name)) == entry.stays, qPrintable(entry.name));
+        QVERIFY(entriesOf(dir).contains(QStringLiteral("Ferdolin.db")));
+    }
+
     void deletionRemovesTheFileAndIsSilentOtherwise()
     {
         QTemporaryDir dir;

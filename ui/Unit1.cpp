@@ -11,6 +11,9 @@
 #include "window_placement.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -77,6 +80,23 @@ void TForm1::createMenu()
     connect(MainMenu1.Bemutatkozs1, &QAction::triggered, this,
             [this] { selectPage(AboutPageIndex); });
     connect(MainMenu1.Kilps1, &QAction::triggered, this, &TForm1::Kilps1Clicked);
+    // The menu's last hint stays after it closes, and the control under the pointer sends no
+    // new one until it is left and entered again; so its hint is put back here. Queued, so it
+    // comes after whatever the menu itself does on its way out.
+    connect(MainMenu1.Lehetsgek1, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, &TForm1::showHintUnderPointer, Qt::QueuedConnection);
+    });
+}
+
+void TForm1::showHintUnderPointer()
+{
+    QWidget *widget = QApplication::widgetAt(QCursor::pos());
+    for (; widget && widget->window() == this; widget = widget->parentWidget()) {
+        if (!widget->statusTip().isEmpty()) {
+            setStatusPanelText(StatusPanels::HintPanel, widget->statusTip());
+            return;
+        }
+    }
 }
 
 void TForm1::setEntryWindow(TForm2 *window) { TabSheet1->setEntryWindow(window); }

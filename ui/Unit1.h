@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <string>
 
 class QTabWidget;
 class QTimer;
@@ -45,7 +46,9 @@ public:
     // The point where start-up ends well: the search page resets and the lexicon page shows.
     void startupCompleted();
 
-    QString v_prdir; // the working directory, taken once at start-up
+    // The working directory, taken once at start-up, as the operating system gives it (see
+    // store::currentDirectory): its bytes are kept unchanged until the copy is deleted at exit.
+    std::string v_prdir;
 
     store::LexiconConnection FDConnection1;
     store::LexiconQuery FDQuery1;
@@ -73,6 +76,8 @@ private:
     void createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener);
     void createMenu();
     void Timer1Timer();
+    // Panel 0 shows the hint of the control the pointer rests on, if it has one.
+    void showHintUnderPointer();
 
     std::function<bool()> m_closeHandler;
     bool m_shown = false;

@@ -5,6 +5,7 @@
 #include "window_placement.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -48,7 +49,8 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFrameStyle(QFrame::NoFrame);
-    Panel1->setAccessibleName(QStringLiteral("Kifejezés"));
+    // The heading is read as the term it shows; only what it is comes as a description.
+    Panel1->setAccessibleDescription(QStringLiteral("Kifejezés"));
     Memo1->setAccessibleName(QStringLiteral("Jelentés"));
 }
 
@@ -59,6 +61,17 @@ void TForm2::setEntry(const store::LexiconEntry &entry)
     Panel1->setText(QString::fromStdString(entry.term));
     Memo1->setPlainText(QString::fromStdString(entry.meaning));
     Memo1->moveCursor(QTextCursor::Start);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    // The window has no key of its own that closes it: Escape is not the dialog's cancel here.
+    // The close box, the system menu and Alt+F4 close it.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TForm2::showEntry(const store::LexiconEntry &entry)

@@ -27,6 +27,9 @@ public:
     QLabel *Panel1;
     QFrame *Panel2;
     QPlainTextEdit *Memo1;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace ui

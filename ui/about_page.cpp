@@ -2,12 +2,11 @@
 
 #include "fonts.h"
 #include "hints.h"
+#include "link_line.h"
 #include "maker_settings.h"
 #include "url_opener.h"
 
 #include <QLabel>
-#include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace ui {
 namespace {
@@ -19,10 +18,11 @@ const QString kWebHint = QStringLiteral("Cím behívása Internet programba !");
 
 enum Style { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 
-QLabel *createLine(QWidget *page, const char *name, int top, int pixelHeight, const QColor &colour,
-                   int style, const QString &text)
+template <typename Line = QLabel>
+Line *createLine(QWidget *page, const char *name, int top, int pixelHeight, const QColor &colour,
+                 int style, const QString &text)
 {
-    auto *label = new QLabel(text, page);
+    auto *label = new Line(text, page);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(12, top, 646, 39);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -52,25 +52,24 @@ AboutPage::AboutPage(platform::UrlOpener &opener, QWidget *parent)
     Label3 = createLine(this, "Label3", 160, 21, kTeal, Regular, text(maker::kAddress));
     Label4 = createLine(this, "Label4", 192, 21, kTeal, Regular,
                         QStringLiteral("Tel.: ") + text(maker::kPhone) + QLatin1Char('.'));
-    Label5 = createLine(this, "Label5", 218, 21, kTeal, Underline,
+    Label5 = createLine<LinkLine>(this, "Label5", 218, 21, kTeal, Underline,
                         QStringLiteral("E-mail: ") + text(maker::kEmail));
-    Label6 = createLine(this, "Label6", 274, 21, kTeal, Underline, text(maker::kWeb1));
-    Label7 = createLine(this, "Label7", 308, 21, kTeal, Underline, text(maker::kWeb2));
-    Label8 = createLine(this, "Label8", 342, 21, kTeal, Underline, text(maker::kWeb3));
-    Label9 = createLine(this, "Label9", 376, 21, kTeal, Underline,
+    Label6 = createLine<LinkLine>(this, "Label6", 274, 21, kTeal, Underline, text(maker::kWeb1));
+    Label7 = createLine<LinkLine>(this, "Label7", 308, 21, kTeal, Underline, text(maker::kWeb2));
+    Label8 = createLine<LinkLine>(this, "Label8", 342, 21, kTeal, Underline, text(maker::kWeb3));
+    Label9 = createLine<LinkLine>(this, "Label9", 376, 21, kTeal, Underline,
                         QStringLiteral("Android alkalmazások - Google Play "));
     Label13 = createLine(this, "Label13", 424, 21, kPurple, Italic, text(maker::kClosingLine));
 
-    m_links = {{Label5, &AboutPage::Label5Click},
-               {Label6, &AboutPage::Label6Click},
-               {Label7, &AboutPage::Label7Click},
-               {Label8, &AboutPage::Label8Click},
-               {Label9, &AboutPage::Label9Click}};
-    for (const Link &link : m_links) {
-        setHint(link.label, link.label == Label5 ? kMailHint : kWebHint, true);
-        link.label->setCursor(Qt::PointingHandCursor);
-        link.label->setFocusPolicy(Qt::StrongFocus); // reachable, and pressable, by keyboard
-        link.label->installEventFilter(this);
+    const std::pair<LinkLine *, void (AboutPage::*)()> links[] = {
+        {Label5, &AboutPage::Label5Click},
+        {Label6, &AboutPage::Label6Click},
+        {Label7, &AboutPage::Label7Click},
+        {Label8, &AboutPage::Label8Click},
+        {Label9, &AboutPage::Label9Click}};
+    for (const auto &[line, click] : links) {
+        setHint(line, line == Label5 ? kMailHint : kWebHint, true);
+        connect(line, &LinkLine::clicked, this, click);
     }
 }
 
@@ -79,25 +78,5 @@ void AboutPage::Label6Click() { m_opener.open(text(maker::kWeb1)); }
 void AboutPage::Label7Click() { m_opener.open(text(maker::kWeb2)); }
 void AboutPage::Label8Click() { m_opener.open(text(maker::kWeb3)); }
 void AboutPage::Label9Click() { m_opener.open(text(maker::kStorePage)); }
-
-bool AboutPage::eventFilter(QObject *watched, QEvent *event)
-{
-    // A click is a left-button release over the line it was pressed on; from the keyboard,
-    // Return or Space on the focused line.
-    bool clicked = false;
-    if (event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        clicked = mouse->button() == Qt::LeftButton &&
-                  static_cast<QWidget *>(watched)->rect().contains(mouse->position().toPoint());
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        clicked = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    }
-    for (const Link &link : m_links) {
-        if (clicked && watched == link.label)
-            (this->*link.click)();
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 } // namespace ui

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <vector>
-
 class QLabel;
 
 namespace platform {
@@ -11,6 +9,8 @@ class UrlOpener;
 }
 
 namespace ui {
+
+class LinkLine;
 
 // TabSheet3, "Bemutatkozás": the program's title and its maker's details. Five of the lines
 // are links that hand their address to the desktop.
@@ -25,20 +25,12 @@ public:
     void Label8Click();
     void Label9Click();
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
-        *Label13;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    LinkLine *Label5, *Label6, *Label7, *Label8, *Label9;
+    QLabel *Label13;
 
 private:
-    struct Link {
-        QLabel *label;
-        void (AboutPage::*click)();
-    };
-
     platform::UrlOpener &m_opener;
-    std::vector<Link> m_links;
 };
 
 } // namespace ui

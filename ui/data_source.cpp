@@ -79,7 +79,7 @@ QVariant DataSource::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return section == m_query.currentRow() ? QStringLiteral("\u25B6") : QString();
+        return QString(); // the indicator column draws its marker
     return section == TermColumn ? QStringLiteral("Kifejezés") : QStringLiteral("Jelentés");
 }
 

@@ -27,7 +27,7 @@ public:
     // Closes the query's result; the grid empties.
     void deactivate();
 
-    // The current row is the query's; the row header marks it.
+    // The current row is the query's; the indicator column marks it.
     void setCurrentRow(int row);
     int currentRow() const;
     store::LexiconEntry currentEntry() const;

@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "hints.h"
 #include "lexicon_entry.h"
+#include "row_indicator.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -82,7 +83,8 @@ void LexiconPage::configureGrid()
                             defaultColumnWidth(cellFont, titleFont, kMeaningDisplayChars,
                                                QStringLiteral("Jelentés")));
 
-    QHeaderView *indicator = DBGrid1->verticalHeader();
+    auto *indicator = new RowIndicator(m_source, DBGrid1);
+    DBGrid1->setVerticalHeader(indicator);
     indicator->setSectionResizeMode(QHeaderView::Fixed);
     indicator->setDefaultSectionSize(QFontMetrics(cellFont).height() + 4);
     indicator->setFixedWidth(kIndicatorWidth);
@@ -102,9 +104,12 @@ void LexiconPage::showFirstRow()
 
 bool LexiconPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick)
-        DBGrid1DblClick();
-    return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::MouseButtonDblClick)
+        return QWidget::eventFilter(watched, event);
+    DBGrid1DblClick();
+    // On the title row and the indicator column the double-click ends here: a header would
+    // otherwise fit a column to its contents when the click lands on a divider.
+    return watched != DBGrid1->viewport();
 }
 
 void LexiconPage::DBGrid1DblClick()

@@ -63,7 +63,8 @@ SearchPage::SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelec
     Panel1 = createSeparator("Panel1", 192, this);
     Label11 = createLabel("Label11", QStringLiteral("Keresés eredménye /találat/:"), {48, 256}, this);
     Label12 = createLabel("Label12", QStringLiteral("0"), {240, 256}, this);
-    Label12->setAccessibleName(Label11->text());
+    // The count is read as the number it shows; the caption names it through the relation.
+    Label11->setBuddy(Label12);
     Panel2 = createSeparator("Panel2", 336, this);
 
     BitBtn2 = createGlyphButton(QStringLiteral("Korábbi keresés törlése /alaphelyzet/"),
@@ -83,33 +84,35 @@ SearchPage::SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelec
 
 template <typename Run> bool SearchPage::runStatement(Run run)
 {
-    try {
-        run();
-        return true;
-    } catch (const store::StoreError &error) {
-        m_dialogs.reportError(window(), QString::fromStdString(error.what()));
-        return false;
+    QString failure;
+    {
+        const platform::WaitCursor wait;
+        try {
+            run();
+            showCount();
+            m_selectPage(0);
+            return true;
+        } catch (const store::StoreError &error) {
+            failure = QString::fromStdString(error.what());
+        }
     }
+    // The pointer is back to normal before the box waits for the user.
+    m_dialogs.reportError(window(), failure);
+    return false;
 }
 
 void SearchPage::BitBtn1Click()
 {
-    const platform::WaitCursor wait;
     const QByteArray text = Edit1->text().toUtf8();
-    if (!runStatement([&] { m_source.runSearch(std::string_view(text.constData(), text.size())); }))
-        return;
-    showCount();
-    m_selectPage(0);
+    runStatement([&] { m_source.runSearch(std::string_view(text.constData(), text.size())); });
 }
 
 void SearchPage::BitBtn2Click()
 {
-    const platform::WaitCursor wait;
-    if (!runStatement([&] { m_source.runListing(); }))
-        return;
-    Edit1->clear();
-    showCount();
-    m_selectPage(0);
+    runStatement([&] {
+        m_source.runListing();
+        Edit1->clear();
+    });
 }
 
 void SearchPage::startupCompleted()

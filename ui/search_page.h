@@ -42,6 +42,8 @@ public:
     QPushButton *BitBtn2;
 
 private:
+    // Runs the statement under the wait pointer, then shows its count on the lexicon page; a
+    // failure is reported instead and ends the handler.
     template <typename Run> bool runStatement(Run run);
     void showCount();
 

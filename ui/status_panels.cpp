@@ -4,20 +4,22 @@
 
 namespace ui {
 
-StatusPanels::StatusPanels(QWidget *parent) : QFrame(parent)
+StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
 {
     setObjectName(QStringLiteral("StatusBar1"));
+    setSizeGripEnabled(false);
     setFixedHeight(kHeight);
-    struct Panel {
+    struct Place {
         int left, width;
         Qt::Alignment alignment;
     };
-    const Panel panels[] = {{0, 500, Qt::AlignLeft | Qt::AlignVCenter}, {502, 200, Qt::AlignCenter}};
+    const Place places[] = {{0, 500, Qt::AlignLeft | Qt::AlignVCenter},
+                            {502, 200, Qt::AlignCenter}};
     for (int i = 0; i < 2; ++i) {
         m_panels[i] = new QLabel(this);
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
-        m_panels[i]->setGeometry(panels[i].left, 0, panels[i].width, kHeight);
-        m_panels[i]->setAlignment(panels[i].alignment);
+        m_panels[i]->setGeometry(places[i].left, 0, places[i].width, kHeight);
+        m_panels[i]->setAlignment(places[i].alignment);
         m_panels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panels[i]->setTextFormat(Qt::PlainText);
         m_panels[i]->setIndent(2);

@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "url_opener.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace fixtures {
@@ -14,6 +15,7 @@ public:
     QStringList plainMessages;
     QStringList questions; // "caption|text"
     QStringList errors;
+    int errorsUnderWaitPointer = 0; // error boxes shown while the wait pointer was still up
 
     void showPlainMessage(const QString &text) override { plainMessages << text; }
     bool askYesNo(QWidget *, const QString &caption, const QString &text) override
@@ -21,7 +23,12 @@ public:
         questions << caption + QLatin1Char('|') + text;
         return answer;
     }
-    void reportError(QWidget *, const QString &message) override { errors << message; }
+    void reportError(QWidget *, const QString &message) override
+    {
+        errors << message;
+        if (QGuiApplication::overrideCursor())
+            ++errorsUnderWaitPointer;
+    }
 };
 
 class FakeUrlOpener : public platform::UrlOpener {

@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""Reads Ferdolin as a screen reader does, over the AT-SPI accessibility bus.
+
+Run inside an X display and a private D-Bus session (see read-over-bus.sh). Starts the
+accessibility bus, then the program in a scratch folder, and checks that these can be read:
+the hit count after start-up and after a search, the term in the entry window, and both
+status panels inside a status bar. Exits non-zero, naming what could not be read.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+SEARCH_TEXT = sys.argv[2] if len(sys.argv) > 2 else "függvény"
+COUNT_CAPTION = "Keresés eredménye /találat/:"
+ENTRY_CAPTION = " Találat:"
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def wait_for(what, probe, timeout=30.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # the tree changes under us while the program builds it
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    fail("timed out waiting for " + what)
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+def find(root, predicate):
+    return next((n for n in walk(root) if predicate(n)), None)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Ferdolin":
+            return app
+    return None
+
+
+def labelled_by(node, caption):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                if relation.getTarget(i).name == caption:
+                    return True
+    return False
+
+
+def hit_count(app):
+    label = find(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and labelled_by(n, COUNT_CAPTION))
+    return label.name if label is not None else None
+
+
+def press(node):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i).lower() in ("press", "click"):
+            actions.doAction(i)
+            return
+    fail("no press action on " + node.name)
+
+
+def centre_of(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    folder = tempfile.mkdtemp(prefix="ferdolin-bus-")
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1")
+    time.sleep(0.5)
+    ferdolin = subprocess.Popen([program], cwd=folder, env=environment)
+    try:
+        app = wait_for("Ferdolin on the accessibility bus", application)
+        count = wait_for("the hit count labelled by its caption", lambda: hit_count(app))
+        if not count.isdigit() or int(count) == 0:
+            fail("the hit count reads %r after start-up" % count)
+        print("count after start-up: " + count)
+
+        bar = wait_for("a status bar", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR))
+        if bar.childCount != 2:
+            fail("the status bar has %d children, expected the two panels" % bar.childCount)
+        clock = wait_for("the clock in panel 1", lambda: bar.getChildAtIndex(1).name)
+        print("status panel 1 (clock): " + clock)
+
+        box = find(app, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+                   and n.name == "Keresendő kifejezés:")
+        if box is None:
+            fail("no search box named by its caption")
+        box.queryEditableText().setTextContents(SEARCH_TEXT)
+        button = find(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Keresés indítása")
+        if button is None:
+            fail("no search button")
+        press(button)
+        found = wait_for("the count after the search",
+                         lambda: (lambda c: c if c not in (None, count) else None)(hit_count(app)))
+        print("count after searching %r: %s" % (SEARCH_TEXT, found))
+
+        grid = wait_for("the grid", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE))
+        table = grid.queryTable()
+        first_term = wait_for("the first term in the grid", lambda: table.getAccessibleAt(0, 0).name)
+        x, y = centre_of(table.getAccessibleAt(0, 0))
+
+        # Panel 0 shows the hint of what the pointer rests on: here, the grid.
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+        hint = wait_for("a hint in panel 0", lambda: bar.getChildAtIndex(0).name)
+        print("status panel 0 (hint): " + hint)
+
+        subprocess.run(["xdotool", "click", "--repeat", "2", "--delay", "80", "1"], check=True)
+        entry = wait_for("the entry window", lambda: find(
+            pyatspi.Registry.getDesktop(0), lambda n: n.name == ENTRY_CAPTION and n.getRole() in (
+                pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)))
+        heading = wait_for("the term heading", lambda: find(
+            entry, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name == first_term))
+        print("entry window heading: " + heading.name)
+        print("PASS: the count, the term and both status panels are read over the bus")
+    finally:
+        ferdolin.terminate()
+        ferdolin.wait(10)
+        bus.terminate()
+        subprocess.run(["rm", "-rf", folder])
+
+
+if __name__ == "__main__":
+    main()

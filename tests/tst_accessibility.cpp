@@ -1,0 +1,136 @@
+// What a screen reader hears: every value on screen is read as that value, under the role that
+// tells the user what kind of thing it is.
+#include "Unit2.h"
+#include "about_page.h"
+#include "lexicon_page.h"
+#include "link_line.h"
+#include "running_program.h"
+#include "search_page.h"
+#include "status_panels.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QtTest>
+
+using fixtures::RunningProgram;
+
+namespace {
+
+QAccessibleInterface *accessibleOf(QObject *object)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
+    if (!face)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return face;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<RunningProgram> program;
+
+    QObject *control(const QString &name) const
+    {
+        if (name == QLatin1String("Form2.Panel1"))
+            return program->form2->Panel1;
+        if (name.startsWith(QLatin1String("StatusBar1.Panel")))
+            return program->form1->StatusBar1->panel(name.back().digitValue());
+        return program->form1->findChild<QObject *>(name);
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
+        program->start();
+        program->form2->setEntry({"crème", "Tejszín; az è francia betű.", 5});
+        program->form1->setStatusPanelText(ui::StatusPanels::HintPanel, QStringLiteral("Egy tipp"));
+        program->form1->setStatusPanelText(ui::StatusPanels::ClockPanel, QStringLiteral("9:05:07"));
+    }
+    void cleanup() { program.reset(); }
+
+    void controlsAreReadAsWhatTheyShow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("text"); // the accessible name, or the value where there is one
+        const auto awkward = QString::number(fixtures::awkwardEntries().size());
+        QTest::newRow("hit count") << "Label12" << int(QAccessible::StaticText) << awkward;
+        QTest::newRow("its caption") << "Label11" << int(QAccessible::StaticText)
+                                     << "Keresés eredménye /találat/:";
+        QTest::newRow("entry heading") << "Form2.Panel1" << int(QAccessible::StaticText) << "crème";
+        QTest::newRow("status bar") << "StatusBar1" << int(QAccessible::StatusBar) << "";
+        QTest::newRow("hint panel") << "StatusBar1.Panel0" << int(QAccessible::StaticText) << "Egy tipp";
+        QTest::newRow("clock panel") << "StatusBar1.Panel1" << int(QAccessible::StaticText) << "9:05:07";
+        QTest::newRow("mail link") << "Label5" << int(QAccessible::Link) << "E-mail: ferdolin@example.org";
+        QTest::newRow("web link") << "Label6" << int(QAccessible::Link) << "https://example.org/ferdolin";
+        QTest::newRow("store link") << "Label9" << int(QAccessible::Link)
+                                    << "Android alkalmazások - Google Play ";
+        QTest::newRow("title line") << "Label1" << int(QAccessible::StaticText) << "Ferdolin";
+    }
+
+    void controlsAreReadAsWhatTheyShow()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, text);
+        QObject *object = control(name);
+        QVERIFY2(object, qPrintable(name));
+        QAccessibleInterface *face = accessibleOf(object);
+        QCOMPARE(int(face->role()), role);
+        QCOMPARE(face->text(QAccessible::Name), text);
+    }
+
+    void countIsLabelledByItsCaption()
+    {
+        const auto *page = program->form1->TabSheet2;
+        // Label: the paired object is the label of this one.
+        const auto relations = accessibleOf(page->Label12)->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.first().first->object(), page->Label11);
+    }
+
+    void countIsReadAfterASearch()
+    {
+        auto *page = program->form1->TabSheet2;
+        page->Edit1->setText(QStringLiteral("è"));
+        page->BitBtn1Click();
+        QCOMPARE(accessibleOf(page->Label12)->text(QAccessible::Name), QStringLiteral("1"));
+    }
+
+    void statusBarHoldsBothPanels()
+    {
+        QAccessibleInterface *bar = accessibleOf(program->form1->StatusBar1);
+        QStringList children;
+        for (int i = 0; i < bar->childCount(); ++i)
+            children << bar->child(i)->text(QAccessible::Name);
+        QCOMPARE(children, (QStringList{QStringLiteral("Egy tipp"), QStringLiteral("9:05:07")}));
+    }
+
+    void linksArePressedThroughTheInterface()
+    {
+        ui::AboutPage *about = program->form1->TabSheet3;
+        QAccessibleActionInterface *actions = accessibleOf(about->Label7)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(program->opener.opened, QStringList(QStringLiteral("https://www.example.org/")));
+        QCOMPARE(accessibleOf(about->Label7)->text(QAccessible::Description),
+                 QStringLiteral("Cím behívása Internet programba !"));
+    }
+
+    void currentRowMarkerIsNotText()
+    {
+        QTableView *grid = program->form1->TabSheet1->DBGrid1;
+        grid->setCurrentIndex(grid->model()->index(2, 0));
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            QCOMPARE(grid->model()->headerData(row, Qt::Vertical).toString(), QString());
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
