@@ -1,7 +1,6 @@
 #include "lifecycle.h"
 
 #include "Unit1.h"
-#include "data_source.h"
 #include "dialogs.h"
 #include "store_error.h"
 #include "working_copy.h"
@@ -24,7 +23,7 @@ std::string Lifecycle::workingCopyPath() const { return store::workingCopyPath(m
 
 void Lifecycle::FormShow()
 {
-    m_form.v_prdir = store::currentDirectory();
+    m_form.setWorkingDirectory(store::currentDirectory());
     // Without a working directory (it was removed under us) the copy has nowhere to go; an
     // empty directory text would put it in the file system's root instead.
     if (m_form.v_prdir.empty())
@@ -44,14 +43,13 @@ void Lifecycle::FormShow()
 
     if (!store::workingCopyExists(path))
         return failStartup("Nem található az adatállomány !");
-    m_form.FDConnection1.setDatabase(path);
     try {
-        m_form.FDConnection1.open();
+        m_form.openDatabase(path);
     } catch (const store::StoreError &) {
         return failStartup("Adatállomány nem nyitható meg !");
     }
     try {
-        m_form.DataSource1->runListing();
+        m_form.runListing();
     } catch (const store::StoreError &) {
         return failStartup("Lekérdezés nem hajtható végre !");
     }
@@ -71,7 +69,7 @@ void Lifecycle::failStartup(const char *message)
 
 bool Lifecycle::askToEnd()
 {
-    m_form.setStatusPanelText(0, QString::fromUtf8(kExitStatus));
+    m_form.setStatusPanelText(ui::HintPanel, QString::fromUtf8(kExitStatus));
     return m_dialogs.askYesNo(QApplication::activeWindow(), QStringLiteral("Figyelem:"),
                               QString::fromUtf8(kExitQuestion));
 }
@@ -79,8 +77,7 @@ bool Lifecycle::askToEnd()
 void Lifecycle::releaseStore()
 {
     m_state = State::Ending;
-    m_form.DataSource1->deactivate();
-    m_form.FDConnection1.close();
+    m_form.closeDatabase();
     store::deleteWorkingCopy(workingCopyPath());
 }
 
@@ -91,14 +88,14 @@ void Lifecycle::Kilps1Click()
         // Ends the loop without a close request, so the user is not asked a second time.
         QCoreApplication::exit(0);
     }
-    m_form.setStatusPanelText(0, QString());
+    m_form.setStatusPanelText(ui::HintPanel, QString());
 }
 
 bool Lifecycle::FormClose()
 {
     if (!askToEnd())
         return false; // the question stays in panel 0 until the next hint replaces it
-    m_form.setStatusPanelText(0, QString());
+    m_form.setStatusPanelText(ui::HintPanel, QString());
     releaseStore();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "embedded_resource.h"
 #include "fonts.h"
+#include "program_icon.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ void prepareApplication()
     QApplication::setApplicationName(QStringLiteral("Ferdolin"));
     QApplication::setApplicationVersion(QStringLiteral(FERDOLIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.example.ferdolin"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/apps/ferdolin.png")));
+    QApplication::setWindowIcon(platform::programIcon());
     platform::registerEmbeddedFonts();
 }
 

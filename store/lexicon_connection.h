@@ -11,7 +11,6 @@ namespace store {
 class LexiconConnection {
 public:
     struct Parameters {
-        std::string driverId = "SQLite";
         int cacheSize = 500;
         std::string journalMode = "Off";
         std::string database; // set at start-up, before opening

@@ -21,15 +21,24 @@ Database &Database::operator=(Database &&other) noexcept
     return *this;
 }
 
-Database Database::openReadWrite(const std::string &utf8Path)
+Database Database::open(const std::string &path, int flags)
 {
     sqlite3 *db = nullptr;
-    const int rc =
-        sqlite3_open_v2(utf8Path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     Database owner(db);
     if (rc != SQLITE_OK)
         throw StoreError(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     return owner;
+}
+
+Database Database::openReadWrite(const std::string &path)
+{
+    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+Database Database::openReadOnly(const std::string &path)
+{
+    return open(path, SQLITE_OPEN_READONLY);
 }
 
 void Database::exec(const std::string &sql)

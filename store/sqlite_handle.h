@@ -19,8 +19,11 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens read-write, creating the file if it is missing; the name is UTF-8.
-    static Database openReadWrite(const std::string &utf8Path);
+    // Opens read-write, creating the file if it is missing. The name is passed on unchanged
+    // (see working_copy.h for what a path's text is).
+    static Database openReadWrite(const std::string &path);
+    // Opens an existing file for reading only, for checks that must not change it.
+    static Database openReadOnly(const std::string &path);
 
     void exec(const std::string &sql);
     void close() noexcept;
@@ -30,6 +33,7 @@ public:
 
 private:
     explicit Database(sqlite3 *db) : m_db(db) {}
+    static Database open(const std::string &path, int flags);
     sqlite3 *m_db = nullptr;
 };
 

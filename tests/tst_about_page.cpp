@@ -1,12 +1,21 @@
 // The about page: its lines as designed, and which of them hand an address to the desktop.
 #include "about_page.h"
 #include "link_line.h"
+#include "maker_settings.h"
 #include "running_program.h"
 
 #include <QLabel>
 #include <QtTest>
 
 using fixtures::RunningProgram;
+using namespace ui::maker;
+
+namespace {
+
+// A maker setting as this build has it.
+QString maker(const char *setting) { return QString::fromUtf8(setting); }
+
+} // namespace
 
 class AboutPageTest : public QObject {
     Q_OBJECT
@@ -18,7 +27,7 @@ private slots:
     {
         program = std::make_unique<RunningProgram>(fixtures::plainEntries(2));
         program->start();
-        program->form1->selectPage(2);
+        program->form1->selectPage(ui::AboutPageIndex);
         page = program->form1->TabSheet3;
     }
     void cleanup() { program.reset(); }
@@ -31,16 +40,16 @@ private slots:
         QTest::addColumn<QString>("style"); // b, i, u
         QTest::addColumn<QString>("text");
         QTest::newRow("Label1") << "Label1" << 32 << 32 << "b" << "Ferdolin";
-        QTest::newRow("Label2") << "Label2" << 96 << 24 << "bi" << "Készítette: Ferdolin-projekt.";
-        QTest::newRow("Label3") << "Label3" << 160 << 21 << "" << "0000 Példafalva, Minta utca 1.";
-        QTest::newRow("Label4") << "Label4" << 192 << 21 << "" << "Tel.: +36 00 000 0000.";
-        QTest::newRow("Label5") << "Label5" << 218 << 21 << "u" << "E-mail: ferdolin@example.org";
-        QTest::newRow("Label6") << "Label6" << 274 << 21 << "u" << "https://example.org/ferdolin";
-        QTest::newRow("Label7") << "Label7" << 308 << 21 << "u" << "https://www.example.org/";
-        QTest::newRow("Label8") << "Label8" << 342 << 21 << "u" << "https://ferdolin.example.org/";
+        QTest::newRow("Label2") << "Label2" << 96 << 24 << "bi" << "Készítette: " + maker(kName) + ".";
+        QTest::newRow("Label3") << "Label3" << 160 << 21 << "" << maker(kAddress);
+        QTest::newRow("Label4") << "Label4" << 192 << 21 << "" << "Tel.: " + maker(kPhone) + ".";
+        QTest::newRow("Label5") << "Label5" << 218 << 21 << "u" << "E-mail: " + maker(kEmail);
+        QTest::newRow("Label6") << "Label6" << 274 << 21 << "u" << maker(kWeb1);
+        QTest::newRow("Label7") << "Label7" << 308 << 21 << "u" << maker(kWeb2);
+        QTest::newRow("Label8") << "Label8" << 342 << 21 << "u" << maker(kWeb3);
         QTest::newRow("Label9") << "Label9" << 376 << 21 << "u" << "Android alkalmazások - Google Play ";
         QTest::newRow("Label13") << "Label13" << 424 << 21 << "i"
-                                 << "Egyedi szoftverfejlesztést is vállalunk – keressen bizalommal!";
+                                 << maker(kClosingLine);
     }
 
     void linesAreAsDesigned()
@@ -69,11 +78,11 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("hint");
         const QString web = QStringLiteral("Cím behívása Internet programba !");
-        QTest::newRow("e-mail") << "Label5" << "mailto:ferdolin@example.org" << "E-mail küldése a készítőnek !";
-        QTest::newRow("web 1") << "Label6" << "https://example.org/ferdolin" << web;
-        QTest::newRow("web 2") << "Label7" << "https://www.example.org/" << web;
-        QTest::newRow("web 3") << "Label8" << "https://ferdolin.example.org/" << web;
-        QTest::newRow("store") << "Label9" << "https://example.org/google-play/ferdolin" << web;
+        QTest::newRow("e-mail") << "Label5" << "mailto:" + maker(kEmail) << "E-mail küldése a készítőnek !";
+        QTest::newRow("web 1") << "Label6" << maker(kWeb1) << web;
+        QTest::newRow("web 2") << "Label7" << maker(kWeb2) << web;
+        QTest::newRow("web 3") << "Label8" << maker(kWeb3) << web;
+        QTest::newRow("store") << "Label9" << maker(kStorePage) << web;
     }
 
     void eachLinkOpensItsOwnAddressOnce()

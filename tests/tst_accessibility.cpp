@@ -4,6 +4,7 @@
 #include "about_page.h"
 #include "lexicon_page.h"
 #include "link_line.h"
+#include "maker_settings.h"
 #include "running_program.h"
 #include "search_page.h"
 #include "status_panels.h"
@@ -38,7 +39,7 @@ class AccessibilityTest : public QObject {
         if (name == QLatin1String("Form2.Panel1"))
             return program->form2->Panel1;
         if (name.startsWith(QLatin1String("StatusBar1.Panel")))
-            return program->form1->StatusBar1->panel(name.back().digitValue());
+            return program->form1->StatusBar1->panel(ui::StatusPanel(name.back().digitValue()));
         return program->form1->findChild<QObject *>(name);
     }
 
@@ -48,8 +49,8 @@ private slots:
         program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
         program->start();
         program->form2->setEntry({"crème", "Tejszín; az è francia betű.", 5});
-        program->form1->setStatusPanelText(ui::StatusPanels::HintPanel, QStringLiteral("Egy tipp"));
-        program->form1->setStatusPanelText(ui::StatusPanels::ClockPanel, QStringLiteral("9:05:07"));
+        program->form1->setStatusPanelText(ui::HintPanel, QStringLiteral("Egy tipp"));
+        program->form1->setStatusPanelText(ui::ClockPanel, QStringLiteral("9:05:07"));
     }
     void cleanup() { program.reset(); }
 
@@ -66,8 +67,9 @@ private slots:
         QTest::newRow("status bar") << "StatusBar1" << int(QAccessible::StatusBar) << "";
         QTest::newRow("hint panel") << "StatusBar1.Panel0" << int(QAccessible::StaticText) << "Egy tipp";
         QTest::newRow("clock panel") << "StatusBar1.Panel1" << int(QAccessible::StaticText) << "9:05:07";
-        QTest::newRow("mail link") << "Label5" << int(QAccessible::Link) << "E-mail: ferdolin@example.org";
-        QTest::newRow("web link") << "Label6" << int(QAccessible::Link) << "https://example.org/ferdolin";
+        QTest::newRow("mail link") << "Label5" << int(QAccessible::Link)
+                                   << "E-mail: " + QString::fromUtf8(ui::maker::kEmail);
+        QTest::newRow("web link") << "Label6" << int(QAccessible::Link) << QString::fromUtf8(ui::maker::kWeb1);
         QTest::newRow("store link") << "Label9" << int(QAccessible::Link)
                                     << "Android alkalmazások - Google Play ";
         QTest::newRow("title line") << "Label1" << int(QAccessible::StaticText) << "Ferdolin";
@@ -118,7 +120,7 @@ private slots:
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(program->opener.opened, QStringList(QStringLiteral("https://www.example.org/")));
+        QCOMPARE(program->opener.opened, QStringList(QString::fromUtf8(ui::maker::kWeb2)));
         QCOMPARE(accessibleOf(about->Label7)->text(QAccessible::Description),
                  QStringLiteral("Cím behívása Internet programba !"));
     }

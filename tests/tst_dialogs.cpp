@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // A style that asks for glyphs on dialog buttons, as some desktop styles do.

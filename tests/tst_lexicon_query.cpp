@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using store::LexiconConnection;
 using store::LexiconQuery;
 

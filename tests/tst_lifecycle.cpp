@@ -36,7 +36,7 @@ private slots:
     void startupPutsTheLexiconInPlace()
     {
         RunningProgram program(fixtures::plainEntries(120));
-        QCOMPARE(program.form1->PageControl1->currentIndex(), 2); // the designed page, until start-up
+        QCOMPARE(program.form1->PageControl1->currentIndex(), ui::AboutPageIndex); // the designed page, until start-up
         program.start();
 
         QCOMPARE(program.lifecycle->state(), State::Running);
@@ -46,7 +46,7 @@ private slots:
                  program.workingCopyPath());
         QVERIFY(QFileInfo(program.workingCopyPath()).isFile());
         QVERIFY(program.form1->FDQuery1.isActive());
-        QCOMPARE(program.form1->PageControl1->currentIndex(), 0);
+        QCOMPARE(program.form1->PageControl1->currentIndex(), ui::LexiconPageIndex);
         QCOMPARE(program.form1->TabSheet2->Edit1->text(), QString());
         QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("120"));
     }
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(program.dialogs.plainMessages, QStringList{message});
         QCOMPARE(program.lifecycle->state(), State::Ending);
         QVERIFY(!program.form1->FDQuery1.isActive());
-        QCOMPARE(program.form1->PageControl1->currentIndex(), 2); // no later step ran
+        QCOMPARE(program.form1->PageControl1->currentIndex(), ui::AboutPageIndex); // no later step ran
         QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("Edit1"));
         QCOMPARE(QFileInfo(program.workingCopyPath()).isFile(), copyLeft);
         if (fault == 1)
@@ -149,14 +149,14 @@ private slots:
         QSignalSpy shown(program.form1, &ui::TForm1::firstShown);
         program.start();
         program.form1->TabSheet2->Edit1->setText(QStringLiteral("keep me"));
-        program.form1->selectPage(1);
+        program.form1->selectPage(ui::SearchPageIndex);
         program.form1->showMinimized();
         program.form1->showNormal();
         program.form1->hide();
         program.form1->show();
         QCoreApplication::processEvents();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(program.form1->PageControl1->currentIndex(), 1);
+        QCOMPARE(program.form1->PageControl1->currentIndex(), ui::SearchPageIndex);
         QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("keep me"));
     }
 
@@ -167,7 +167,7 @@ private slots:
         program.dialogs.answer = false;
         program.form1->MainMenu1.Kilps1->trigger();
         QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
-        QCOMPARE(program.form1->statusPanelText(0), QString());
+        QCOMPARE(program.form1->statusPanelText(ui::HintPanel), QString());
         QCOMPARE(program.lifecycle->state(), State::Running);
         QVERIFY(program.form1->FDQuery1.isActive());
         QVERIFY(QFileInfo::exists(program.workingCopyPath()));
@@ -181,7 +181,7 @@ private slots:
         QTimer::singleShot(0, program.form1->MainMenu1.Kilps1, &QAction::trigger);
         QCOMPARE(runUntilTheLoopEnds(), 0);
         QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
-        QCOMPARE(program.form1->statusPanelText(0), QString());
+        QCOMPARE(program.form1->statusPanelText(ui::HintPanel), QString());
         QVERIFY(!program.form1->FDQuery1.isActive());
         QVERIFY(!program.form1->FDConnection1.isOpen());
         QVERIFY(!QFileInfo::exists(program.workingCopyPath()));
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(!program.form1->close());
         QVERIFY(program.form1->isVisible());
         QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
-        QCOMPARE(program.form1->statusPanelText(0), kExitStatus);
+        QCOMPARE(program.form1->statusPanelText(ui::HintPanel), kExitStatus);
         QVERIFY(QFileInfo::exists(program.workingCopyPath()));
     }
 
@@ -208,7 +208,7 @@ private slots:
         QTimer::singleShot(0, program.form1, &QWidget::close);
         QCOMPARE(runUntilTheLoopEnds(), 0); // the main window closing ends the program
         QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
-        QCOMPARE(program.form1->statusPanelText(0), QString());
+        QCOMPARE(program.form1->statusPanelText(ui::HintPanel), QString());
         QVERIFY(!program.form1->FDConnection1.isOpen());
         QVERIFY(!QFileInfo::exists(program.workingCopyPath()));
     }

@@ -144,15 +144,15 @@ private slots:
         QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("Panel1"))->width(), 200);
 
         form.MainMenu1.Keress1->showStatusText(&form);
-        QCOMPARE(form.statusPanelText(0), QStringLiteral("Adatok keresése !"));
+        QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Adatok keresése !"));
 
         // Entering a control with a hint shows its long part; leaving it clears the panel.
         QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
         QEvent enter(QEvent::Enter), leave(QEvent::Leave);
         QCoreApplication::sendEvent(grid, &enter);
-        QCOMPARE(form.statusPanelText(0), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
+        QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
         QCoreApplication::sendEvent(grid, &leave);
-        QCOMPARE(form.statusPanelText(0), QString());
+        QCOMPARE(form.statusPanelText(ui::HintPanel), QString());
     }
 
     void theHintUnderThePointerComesBackWhenTheMenuCloses()
@@ -168,9 +168,9 @@ private slots:
         menu->popup(form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         form.MainMenu1.Keress1->showStatusText(&form); // the pointer rests on an item
-        QCOMPARE(form.statusPanelText(0), QStringLiteral("Adatok keresése !"));
+        QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Adatok keresése !"));
         menu->hide();
-        QTRY_COMPARE(form.statusPanelText(0), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
+        QTRY_COMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
     }
 
     void windowsAreCentredFrameIncluded_data()
@@ -207,10 +207,10 @@ private slots:
     void clockTicksEverySecondAndStartsEmpty()
     {
         RunningProgram program(fixtures::plainEntries(3));
-        QCOMPARE(program.form1->statusPanelText(1), QString());
+        QCOMPARE(program.form1->statusPanelText(ui::ClockPanel), QString());
         QVERIFY(program.form1->Timer1->isActive());
         QCOMPARE(program.form1->Timer1->interval(), 1000);
-        QTRY_VERIFY_WITH_TIMEOUT(!program.form1->statusPanelText(1).isEmpty(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!program.form1->statusPanelText(ui::ClockPanel).isEmpty(), 3000);
     }
 
     void clockText_data()

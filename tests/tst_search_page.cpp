@@ -37,7 +37,7 @@ private slots:
         program->start();
         page = program->form1->TabSheet2;
         grid = program->form1->TabSheet1->DBGrid1;
-        program->form1->selectPage(1);
+        program->form1->selectPage(ui::SearchPageIndex);
     }
     void cleanup() { program.reset(); }
 
@@ -100,7 +100,7 @@ private slots:
             program->form1->FDConnection1.parameters().database, text.toStdString());
         QCOMPARE(page->Label12->text(), QString::number(expected.size()));
         QCOMPARE(rowsTheGridCanReach(), int(expected.size()));
-        QCOMPARE(program->form1->PageControl1->currentIndex(), 0);
+        QCOMPARE(program->form1->PageControl1->currentIndex(), ui::LexiconPageIndex);
         QCOMPARE(page->Edit1->text(), text);
         if (!expected.empty()) {
             QCOMPARE(grid->currentIndex().row(), 0);
@@ -116,7 +116,7 @@ private slots:
         QTest::keyClick(page->Edit1, Qt::Key_Return);
         QTest::keyClick(page->Edit1, Qt::Key_Enter);
         QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
-        QCOMPARE(program->form1->PageControl1->currentIndex(), 1);
+        QCOMPARE(program->form1->PageControl1->currentIndex(), ui::SearchPageIndex);
 
         QTest::keyClick(page->BitBtn1, Qt::Key_Space);
         QCOMPARE(page->Label12->text(), QStringLiteral("1"));
@@ -126,13 +126,13 @@ private slots:
     {
         page->Edit1->setText(QStringLiteral("R&D"));
         page->BitBtn1Click();
-        program->form1->selectPage(1);
+        program->form1->selectPage(ui::SearchPageIndex);
         grid->setCurrentIndex(grid->model()->index(0, 1));
 
         QTest::mouseClick(page->BitBtn2, Qt::LeftButton);
         QCOMPARE(page->Edit1->text(), QString());
         QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
-        QCOMPARE(program->form1->PageControl1->currentIndex(), 0);
+        QCOMPARE(program->form1->PageControl1->currentIndex(), ui::LexiconPageIndex);
         QCOMPARE(grid->currentIndex().row(), 0);
         QCOMPARE(program->form1->FDQuery1.statementText(), std::string("Select * from tbl_Ferdolin"));
     }
@@ -144,7 +144,7 @@ private slots:
         page->BitBtn1Click();
         QCOMPARE(program->dialogs.errors.size(), 1);
         QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
-        QCOMPARE(program->form1->PageControl1->currentIndex(), 1);
+        QCOMPARE(program->form1->PageControl1->currentIndex(), ui::SearchPageIndex);
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(grid->model()->rowCount(), 0); // the failed result holds no rows
 

@@ -17,7 +17,7 @@ private slots:
         if (QByteArray(FERDOLIN_OTHER_LEXICON) != "")
             QSKIP("the build embeds a lexicon given from outside");
         QVERIFY(tools::lexiconSchemaMismatch(FERDOLIN_BUILT_LEXICON).empty());
-        db = store::Database::openReadWrite(FERDOLIN_BUILT_LEXICON);
+        db = store::Database::openReadOnly(FERDOLIN_BUILT_LEXICON);
     }
 
     void entriesAndKeys()
@@ -47,6 +47,25 @@ private slots:
         QCOMPARE(scalar(db, "SELECT count(*) FROM tbl_Ferdolin WHERE length(KIFEJEZES) NOT "
                             "BETWEEN 1 AND 937"),
                  0);
+    }
+
+    void fileHeader()
+    {
+        // The header bytes themselves: what the engine reports of them could hide a difference.
+        QFile file(QStringLiteral(FERDOLIN_BUILT_LEXICON));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(100);
+        QCOMPARE(header.left(16), QByteArray("SQLite format 3\0", 16));
+        const auto byteAt = [&header](int offset) { return quint8(header.at(offset)); };
+        const auto bigEndian = [&header](int offset) {
+            return qFromBigEndian<quint32>(header.constData() + offset);
+        };
+        QCOMPARE(byteAt(16) << 8 | byteAt(17), 4096); // page size
+        QCOMPARE(byteAt(18), 1);                      // file format write version: rollback journal
+        QCOMPARE(byteAt(19), 1);                      // and read version
+        QCOMPARE(bigEndian(44), 4u);                  // schema format
+        QCOMPARE(bigEndian(56), 1u);                  // text encoding: UTF-8
+        QCOMPARE(bigEndian(28) * 4096, quint32(file.size())); // pages in the header match the file
     }
 
     void fileProperties()

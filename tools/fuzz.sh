@@ -20,8 +20,15 @@ for target in like_fuzzer search_fuzzer; do
   corpus="$build/corpus-${target%_fuzzer}"
   mkdir -p "$corpus"
   echo "Fuzzing $target for ${seconds}s"
-  "$build/fuzz/$target" "$corpus" "$root/fuzz/corpus/${target%_fuzzer}" \
+  log="$build/findings/$target.log"
+  # A clean run shows its closing statistics; a finding shows its whole report.
+  if ! "$build/fuzz/$target" "$corpus" "$root/fuzz/corpus/${target%_fuzzer}" \
     -max_total_time="$seconds" -max_len=4096 -artifact_prefix="$build/findings/$target-" \
-    -print_final_stats=1 2>&1 | tail -n 12
+    -print_final_stats=1 >"$log" 2>&1; then
+    cat "$log"
+    echo "fuzzing: $target found a fault; its input is in $build/findings/"
+    exit 1
+  fi
+  tail -n 12 "$log"
 done
 echo "fuzzing: no findings"

@@ -15,7 +15,7 @@ void writeLexiconDatabase(const std::vector<SourceEntry> &entries, const std::st
     // A name of its own, so two builds racing for the same output cannot share a part file.
     const std::string partPath = utf8Path + ".part-" + std::to_string(std::random_device()());
     fs::remove(store::toFsPath(partPath));
-    {
+    try {
         store::Database db = store::Database::openReadWrite(partPath);
         db.exec("PRAGMA page_size = 4096; PRAGMA auto_vacuum = NONE; PRAGMA encoding = 'UTF-8';"
                 "PRAGMA journal_mode = DELETE");
@@ -32,15 +32,20 @@ void writeLexiconDatabase(const std::vector<SourceEntry> &entries, const std::st
         }
         db.exec("COMMIT");
         db.exec("VACUUM");
+        db.close();
+        fs::rename(store::toFsPath(partPath), store::toFsPath(utf8Path));
+    } catch (...) {
+        std::error_code ignored; // a failed build leaves no part file behind
+        fs::remove(store::toFsPath(partPath), ignored);
+        throw;
     }
-    fs::rename(store::toFsPath(partPath), store::toFsPath(utf8Path));
 }
 
 std::string lexiconSchemaMismatch(const std::string &utf8Path)
 {
     if (!fs::is_regular_file(store::toFsPath(utf8Path)))
         return "no database file at " + utf8Path;
-    store::Database db = store::Database::openReadWrite(utf8Path);
+    store::Database db = store::Database::openReadOnly(utf8Path);
     struct Expected {
         const char *name;
         const char *type;

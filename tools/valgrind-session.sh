@@ -9,12 +9,8 @@ build="${FERDOLIN_BUILD_DIR:-$root/build}"
 "$root/tools/install-packages.sh" valgrind
 "$root/tools/build-target.sh" scripted_session
 
-suppressions=()
-[ -f "$root/tests/faults/valgrind.supp" ] &&
-  suppressions=(--suppressions="$root/tests/faults/valgrind.supp")
-
 # The session makes and removes its own working directory.
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck \
   --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
-  --error-exitcode=99 --num-callers=30 "${suppressions[@]}" \
+  --error-exitcode=99 --num-callers=30 \
   "$build/tests/faults/scripted_session"

@@ -6,16 +6,17 @@
 #include "dialogs.h"
 #include "fonts.h"
 #include "lexicon_page.h"
+#include "program_icon.h"
 #include "search_page.h"
 #include "status_panels.h"
 #include "window_placement.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCursor>
-#include <QMenu>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -28,15 +29,18 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferdolin:"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/hicolor/256x256/apps/ferdolin.png")));
+    setWindowIcon(platform::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(platform::tahoma(11));
 
     DataSource1 = new DataSource(FDQuery1, this);
-    connect(DataSource1, &DataSource::fetchFailed, this,
-            [this, &dialogs](const QString &message) { dialogs.reportError(this, message); });
+    // Queued: the box waits for the user after the view's own fetch has finished, not inside it.
+    connect(
+        DataSource1, &DataSource::fetchFailed, this,
+        [this, &dialogs](const QString &message) { dialogs.reportError(this, message); },
+        Qt::QueuedConnection);
 
     // The client area below the menu is 702 x 552: the pages above, the status panels below.
     auto *client = new QWidget(this);
@@ -59,12 +63,18 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
     Timer1->start();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The data source refers to the query, a member that dies before the window's children do,
+    // so it goes first; the grid drops it as it goes.
+    delete DataSource1;
+    DataSource1 = nullptr;
+}
 
 void TForm1::createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener)
 {
     TabSheet1 = new LexiconPage(*DataSource1);
-    TabSheet2 = new SearchPage(*DataSource1, dialogs, [this](int page) { selectPage(page); });
+    TabSheet2 = new SearchPage(*DataSource1, dialogs, [this](Page page) { selectPage(page); });
     TabSheet3 = new AboutPage(opener);
     PageControl1->addTab(TabSheet1, QStringLiteral("Lexikon"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Keresés"));
@@ -93,7 +103,7 @@ void TForm1::showHintUnderPointer()
     QWidget *widget = QApplication::widgetAt(QCursor::pos());
     for (; widget && widget->window() == this; widget = widget->parentWidget()) {
         if (!widget->statusTip().isEmpty()) {
-            setStatusPanelText(StatusPanels::HintPanel, widget->statusTip());
+            setStatusPanelText(HintPanel, widget->statusTip());
             return;
         }
     }
@@ -101,14 +111,28 @@ void TForm1::showHintUnderPointer()
 
 void TForm1::setEntryWindow(TForm2 *window) { TabSheet1->setEntryWindow(window); }
 
-void TForm1::selectPage(int index) { PageControl1->setCurrentIndex(index); }
+void TForm1::selectPage(Page page) { PageControl1->setCurrentIndex(page); }
 
-void TForm1::setStatusPanelText(int panel, const QString &text)
+void TForm1::setStatusPanelText(StatusPanel panel, const QString &text)
 {
     StatusBar1->setPanelText(panel, text);
 }
 
-QString TForm1::statusPanelText(int panel) const { return StatusBar1->panelText(panel); }
+QString TForm1::statusPanelText(StatusPanel panel) const { return StatusBar1->panelText(panel); }
+
+void TForm1::openDatabase(const std::string &path)
+{
+    FDConnection1.setDatabase(path);
+    FDConnection1.open();
+}
+
+void TForm1::runListing() { DataSource1->runListing(); }
+
+void TForm1::closeDatabase() noexcept
+{
+    DataSource1->deactivate();
+    FDConnection1.close();
+}
 
 void TForm1::startupCompleted()
 {
@@ -118,14 +142,14 @@ void TForm1::startupCompleted()
 
 void TForm1::Timer1Timer()
 {
-    setStatusPanelText(1, clockText(QDateTime::currentDateTime(), QLocale::system()));
+    setStatusPanelText(ClockPanel, clockText(QDateTime::currentDateTime(), QLocale::system()));
 }
 
 bool TForm1::event(QEvent *event)
 {
     // Long hints of controls and menu items go to panel 0.
     if (event->type() == QEvent::StatusTip) {
-        setStatusPanelText(0, static_cast<QStatusTipEvent *>(event)->tip());
+        setStatusPanelText(HintPanel, static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);

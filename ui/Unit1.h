@@ -3,6 +3,8 @@
 #include "lexicon_connection.h"
 #include "lexicon_query.h"
 #include "main_menu.h"
+#include "pages.h"
+#include "status_panels.h"
 
 #include <QMainWindow>
 
@@ -23,7 +25,6 @@ class AboutPage;
 class DataSource;
 class LexiconPage;
 class SearchPage;
-class StatusPanels;
 class TForm2;
 
 // Form1, the main window: three pages, the menu, the hint line and the clock. It owns the
@@ -31,8 +32,6 @@ class TForm2;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    enum Page { LexiconPageIndex = 0, SearchPageIndex = 1, AboutPageIndex = 2 };
-
     TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget *parent = nullptr);
     ~TForm1() override;
 
@@ -40,11 +39,17 @@ public:
     // Decides whether a close request goes ahead; without one every close is allowed.
     void setCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
 
-    void selectPage(int index);
-    void setStatusPanelText(int panel, const QString &text);
-    QString statusPanelText(int panel) const;
+    void selectPage(Page page);
+    void setStatusPanelText(StatusPanel panel, const QString &text);
+    QString statusPanelText(StatusPanel panel) const;
     // The point where start-up ends well: the search page resets and the lexicon page shows.
     void startupCompleted();
+
+    // The store as the life cycle drives it. The opening steps throw store::StoreError.
+    void setWorkingDirectory(std::string directory) { v_prdir = std::move(directory); }
+    void openDatabase(const std::string &path); // makes it the connection's database, opens it
+    void runListing();
+    void closeDatabase() noexcept; // deactivates the query, closes the connection
 
     // The working directory, taken once at start-up, as the operating system gives it (see
     // store::currentDirectory): its bytes are kept unchanged until the copy is deleted at exit.

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "lexicon_query.h"
 #include "store_error.h"
 
+#include <algorithm>
+
 namespace ui {
 
 DataSource::DataSource(store::LexiconQuery &query, QObject *parent)

@@ -90,7 +90,7 @@ template <typename Run> bool SearchPage::runStatement(Run run)
         try {
             run();
             showCount();
-            m_selectPage(0);
+            m_selectPage(LexiconPageIndex);
             return true;
         } catch (const store::StoreError &error) {
             failure = QString::fromStdString(error.what());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -22,7 +24,7 @@ class DataSource;
 class SearchPage : public QWidget {
     Q_OBJECT
 public:
-    using PageSelector = std::function<void(int page)>;
+    using PageSelector = std::function<void(Page page)>;
 
     SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelector selectPage,
                QWidget *parent = nullptr);

@@ -26,8 +26,11 @@ StatusPanels::StatusPanels(QWidget *parent) : QStatusBar(parent)
     }
 }
 
-void StatusPanels::setPanelText(int panel, const QString &text) { m_panels[panel]->setText(text); }
+void StatusPanels::setPanelText(StatusPanel panel, const QString &text)
+{
+    m_panels[panel]->setText(text);
+}
 
-QString StatusPanels::panelText(int panel) const { return m_panels[panel]->text(); }
+QString StatusPanels::panelText(StatusPanel panel) const { return m_panels[panel]->text(); }
 
 } // namespace ui

@@ -6,6 +6,9 @@ class QLabel;
 
 namespace ui {
 
+// Panel 0 shows hints and the exit question, panel 1 the clock.
+enum StatusPanel { HintPanel = 0, ClockPanel = 1 };
+
 // StatusBar1: a strip along the foot of the window with panel 0 (500 wide, left) for hints and
 // questions and panel 1 (200 wide, centred) for the clock. It is a real status bar, so a screen
 // reader finds it by its role, but the panels are plain children at fixed places: the bar's own
@@ -13,14 +16,13 @@ namespace ui {
 class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:
-    enum Panel { HintPanel = 0, ClockPanel = 1 };
     static constexpr int kHeight = 19;
 
     explicit StatusPanels(QWidget *parent = nullptr);
 
-    void setPanelText(int panel, const QString &text);
-    QString panelText(int panel) const;
-    QLabel *panel(int panel) const { return m_panels[panel]; }
+    void setPanelText(StatusPanel panel, const QString &text);
+    QString panelText(StatusPanel panel) const;
+    QLabel *panel(StatusPanel panel) const { return m_panels[panel]; }
 
 private:
     QLabel *m_panels[2];

@@ -35,7 +35,7 @@ public:
     // The search page: type the text, press "Keresés indítása"; returns the count shown.
     QString search(const QString &text)
     {
-        form1->selectPage(ui::TForm1::SearchPageIndex);
+        form1->selectPage(ui::SearchPageIndex);
         form1->TabSheet2->Edit1->setText(text);
         form1->TabSheet2->BitBtn1Click();
         settle();
@@ -45,7 +45,7 @@ public:
     // "Korábbi keresés törlése /alaphelyzet/".
     QString reset()
     {
-        form1->selectPage(ui::TForm1::SearchPageIndex);
+        form1->selectPage(ui::SearchPageIndex);
         form1->TabSheet2->BitBtn2Click();
         settle();
         return form1->TabSheet2->Label12->text();
@@ -57,7 +57,7 @@ public:
     // from its own loop. Returns the heading it showed.
     QString openEntry(int row)
     {
-        form1->selectPage(ui::TForm1::LexiconPageIndex);
+        form1->selectPage(ui::LexiconPageIndex);
         grid()->setCurrentIndex(grid()->model()->index(row, ui::DataSource::TermColumn));
         QString heading;
         ui::TForm2 *window = form2;
@@ -74,7 +74,7 @@ public:
     // ask for the next rowset as it does on screen.
     void scrollToBottom()
     {
-        form1->selectPage(ui::TForm1::LexiconPageIndex);
+        form1->selectPage(ui::LexiconPageIndex);
         grid()->scrollToBottom();
         settle();
     }

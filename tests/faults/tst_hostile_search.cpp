@@ -60,7 +60,7 @@ private slots:
         program = std::make_unique<RunningProgram>(lexicon);
         program->start();
         page = program->form1->TabSheet2;
-        program->form1->selectPage(1);
+        program->form1->selectPage(ui::SearchPageIndex);
     }
     void cleanup() { program.reset(); }
 
