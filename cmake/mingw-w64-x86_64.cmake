@@ -1,0 +1,16 @@
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64. Qt 6 needs the posix thread model,
+# so the compilers are the "-posix" ones. Libraries and packages come only from the target's
+# own roots (the MinGW runtime here; Qt and SQLite add theirs).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+
+set(ferdolin_mingw_triplet x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${ferdolin_mingw_triplet}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ferdolin_mingw_triplet}-g++-posix)
+set(CMAKE_RC_COMPILER ${ferdolin_mingw_triplet}-windres)
+
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${ferdolin_mingw_triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
