@@ -1,9 +1,12 @@
 // libFuzzer target: the store's search, with its text bound, against the quoted-literal
 // statement run straight through the engine on the same small lexicon. Both must find the same
 // rows in the same order, or fail alike.
+#include "fixture_rows.h"
 #include "lexicon_connection.h"
 #include "lexicon_database.h"
 #include "lexicon_query.h"
+#include "literal_search.h"
+#include "query_keys.h"
 #include "sqlite_handle.h"
 #include "store_error.h"
 
@@ -20,51 +23,22 @@ std::string fixturePath()
 {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("ferdolin-search-fuzz-" + std::to_string(getpid()) + ".db")).string();
-    std::string longMeaning;
-    while (longMeaning.size() < 4000)
-        longMeaning += "Hosszú magyarázat; ";
-    tools::writeLexiconDatabase(
-        {{1, "abszolút hivatkozás", "Másoláskor sem változó cellahivatkozás."},
-         {2, "l'amour", "Francia szó, aposztróffal."},
-         {5, "crème", "Tejszín; az è francia betű."},
-         {6, "törtek", "Az ½ és a ⅓ egy karakteren."},
-         {9, "sorszám", "A № jel rövidítés."},
-         {10, "üres", std::nullopt},
-         {11, "R&D", "Research and Development!"},
-         {14, "ÁRVÍZTŰRŐ", "Nagybetűs ékezetes szó."},
-         {15, "árvíztűrő", "kisbetűs \xed\xa0\x80 hibás bájtok \xc3"},
-         {20, "50%", "fele_fele"},
-         {30, "Hosszú", longMeaning}},
-        path);
+    // The awkward rows, and one whose meaning is not valid UTF-8.
+    std::vector<tools::SourceEntry> entries = fixtures::awkwardEntries();
+    entries.push_back({50, "hibás", "kisbetűs \xed\xa0\x80 hibás bájtok \xc3"});
+    tools::writeLexiconDatabase(entries, path);
     return path;
 }
 
-std::string quoted(const std::string &text)
-{
-    std::string literal = "'%";
-    for (const char c : text) {
-        literal += c;
-        if (c == '\'')
-            literal += '\'';
-    }
-    return literal + "%'";
-}
-
-// The keys in order, or "error" when the statement fails.
+// The reference's keys, or none and `failed` set when the engine refuses the statement.
 std::vector<std::int64_t> literalKeys(const store::Database &db, const std::string &text, bool &failed)
 {
-    std::vector<std::int64_t> keys;
     try {
-        const std::string q = quoted(text);
-        store::Statement statement(db, "Select * FROM tbl_Ferdolin WHERE KIFEJEZES like " + q +
-                                           " or LEIRAS like " + q);
-        const int key = statement.columnIndex("AZ");
-        while (statement.step())
-            keys.push_back(statement.columnInt(key));
+        return fixtures::literalSearchKeys(db, text);
     } catch (const store::StoreError &) {
         failed = true;
+        return {};
     }
-    return keys;
 }
 
 } // namespace
@@ -93,10 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool failed = false;
     try {
         query.runSearch(text);
-        while (query.canFetchMore())
-            query.fetchMore();
-        for (int i = 0; i < query.fetchedCount(); ++i)
-            found.push_back(query.row(i).key);
+        found = fixtures::allKeys(query);
         if (query.totalCount() != std::int64_t(found.size()))
             std::abort();
     } catch (const store::StoreError &) {

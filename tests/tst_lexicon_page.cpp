@@ -3,6 +3,7 @@
 #include "data_source.h"
 #include "fonts.h"
 #include "lexicon_page.h"
+#include "fetch_all.h"
 #include "running_program.h"
 #include "search_page.h"
 
@@ -292,9 +293,7 @@ private slots:
         QCOMPARE(bigGrid->model()->rowCount(), 50);
         bigGrid->scrollToBottom();
         QTRY_VERIFY(bigGrid->model()->rowCount() > 50);
-        while (bigGrid->model()->canFetchMore({}))
-            bigGrid->model()->fetchMore({});
-        QCOMPARE(bigGrid->model()->rowCount(), 137);
+        QCOMPARE(fixtures::fetchAllRows(*bigGrid->model()), 137);
         QCOMPARE(big.form1->TabSheet2->Label12->text(), QStringLiteral("137"));
     }
 };

@@ -12,6 +12,7 @@
 
 using store::LexiconConnection;
 using store::LexiconQuery;
+using fixtures::allKeys;
 
 namespace {
 
@@ -24,16 +25,6 @@ struct OpenLexicon {
     LexiconConnection connection;
     LexiconQuery query{connection};
 };
-
-std::vector<std::int64_t> allKeys(LexiconQuery &query)
-{
-    while (query.canFetchMore())
-        query.fetchMore();
-    std::vector<std::int64_t> keys;
-    for (int i = 0; i < query.fetchedCount(); ++i)
-        keys.push_back(query.row(i).key);
-    return keys;
-}
 
 std::string pragmaValue(const store::Database &db, const std::string &name)
 {

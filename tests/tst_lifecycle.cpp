@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <functional>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -160,57 +161,48 @@ private slots:
         QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("keep me"));
     }
 
-    void menuExitAnsweredNoKeepsRunning()
+    void bothWaysOutAskOnce_data()
     {
-        RunningProgram program(fixtures::plainEntries(3));
-        program.start();
-        program.dialogs.answer = false;
-        program.form1->MainMenu1.Kilps1->trigger();
-        QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
-        QCOMPARE(program.form1->statusPanelText(ui::HintPanel), QString());
-        QCOMPARE(program.lifecycle->state(), State::Running);
-        QVERIFY(program.form1->FDQuery1.isActive());
-        QVERIFY(QFileInfo::exists(program.workingCopyPath()));
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("panelAfter");
+        QTest::newRow("menu, No: runs on, the panel empties") << true << false << QString();
+        QTest::newRow("menu, Yes: ends and cleans up") << true << true << QString();
+        QTest::newRow("close box, No: the question stays in the panel") << false << false << kExitStatus;
+        QTest::newRow("close box, Yes: ends and cleans up") << false << true << QString();
     }
 
-    void menuExitAnsweredYesAsksOnceAndCleansUp()
+    void bothWaysOutAskOnce()
     {
+        QFETCH(bool, fromMenu);
+        QFETCH(bool, answer);
+        QFETCH(QString, panelAfter);
         RunningProgram program(fixtures::plainEntries(3));
         program.start();
-        program.dialogs.answer = true;
-        QTimer::singleShot(0, program.form1->MainMenu1.Kilps1, &QAction::trigger);
-        QCOMPARE(runUntilTheLoopEnds(), 0);
+        program.dialogs.answer = answer;
+        ui::TForm1 *form = program.form1;
+        const std::function<void()> askToEnd = [form, fromMenu] {
+            if (fromMenu)
+                form->MainMenu1.Kilps1->trigger();
+            else
+                form->close();
+        };
+        if (answer) {
+            // Yes ends the event loop, without a second question from a close request.
+            QTimer::singleShot(0, form, askToEnd);
+            QCOMPARE(runUntilTheLoopEnds(), 0);
+        } else {
+            askToEnd();
+            QVERIFY(form->isVisible());
+        }
         QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
-        QCOMPARE(program.form1->statusPanelText(ui::HintPanel), QString());
-        QVERIFY(!program.form1->FDQuery1.isActive());
-        QVERIFY(!program.form1->FDConnection1.isOpen());
-        QVERIFY(!QFileInfo::exists(program.workingCopyPath()));
-        QCOMPARE(program.form1->DataSource1->rowCount(), 0);
-    }
-
-    void closeAnsweredNoKeepsTheWindowAndTheQuestion()
-    {
-        RunningProgram program(fixtures::plainEntries(3));
-        program.start();
-        program.dialogs.answer = false;
-        QVERIFY(!program.form1->close());
-        QVERIFY(program.form1->isVisible());
-        QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
-        QCOMPARE(program.form1->statusPanelText(ui::HintPanel), kExitStatus);
-        QVERIFY(QFileInfo::exists(program.workingCopyPath()));
-    }
-
-    void closeAnsweredYesAsksOnceAndCleansUp()
-    {
-        RunningProgram program(fixtures::plainEntries(3));
-        program.start();
-        program.dialogs.answer = true;
-        QTimer::singleShot(0, program.form1, &QWidget::close);
-        QCOMPARE(runUntilTheLoopEnds(), 0); // the main window closing ends the program
-        QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
-        QCOMPARE(program.form1->statusPanelText(ui::HintPanel), QString());
-        QVERIFY(!program.form1->FDConnection1.isOpen());
-        QVERIFY(!QFileInfo::exists(program.workingCopyPath()));
+        QCOMPARE(form->statusPanelText(ui::HintPanel), panelAfter);
+        QCOMPARE(program.lifecycle->state(), answer ? State::Ending : State::Running);
+        QCOMPARE(form->FDQuery1.isActive(), !answer);
+        QCOMPARE(form->FDConnection1.isOpen(), !answer);
+        QCOMPARE(QFileInfo::exists(program.workingCopyPath()), !answer);
+        if (answer)
+            QCOMPARE(form->DataSource1->rowCount(), 0);
     }
 };
 

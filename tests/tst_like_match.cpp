@@ -74,11 +74,7 @@ private slots:
         connection.open();
         store::LexiconQuery query(connection);
         query.runSearch(utf8);
-        while (query.canFetchMore())
-            query.fetchMore();
-        std::vector<std::int64_t> keys;
-        for (int i = 0; i < query.fetchedCount(); ++i)
-            keys.push_back(query.row(i).key);
+        const std::vector<std::int64_t> keys = fixtures::allKeys(query);
         connection.close();
 
         const auto expected = fixtures::literalSearchKeys(copy.toStdString(), utf8);

@@ -1,6 +1,7 @@
 // Searching from the search page, going back to the full listing, and what the page shows.
 #include "data_source.h"
 #include "fixture_lexicon.h"
+#include "fetch_all.h"
 #include "running_program.h"
 #include "search_page.h"
 
@@ -24,10 +25,7 @@ class SearchPageTest : public QObject {
 
     int rowsTheGridCanReach()
     {
-        QAbstractItemModel *model = grid->model();
-        while (model->canFetchMore({}))
-            model->fetchMore({});
-        return model->rowCount();
+        return fixtures::fetchAllRows(*grid->model());
     }
 
 private slots:

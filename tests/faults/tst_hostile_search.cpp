@@ -3,6 +3,7 @@
 // answers exactly as the quoted-literal statement does on the same lexicon (the same entries,
 // or, where that statement fails, one error box), keeps running, and writes nothing.
 #include "lexicon_page.h"
+#include "fetch_all.h"
 #include "running_program.h"
 #include "search_page.h"
 #include "store_error.h"
@@ -35,11 +36,9 @@ class HostileSearchTest : public QObject {
 
     std::vector<std::int64_t> keysTheGridCanReach()
     {
-        QAbstractItemModel *model = program->form1->TabSheet1->DBGrid1->model();
-        while (model->canFetchMore({}))
-            model->fetchMore({});
+        const int rows = fixtures::fetchAllRows(*program->form1->TabSheet1->DBGrid1->model());
         std::vector<std::int64_t> keys;
-        for (int row = 0; row < model->rowCount(); ++row)
+        for (int row = 0; row < rows; ++row)
             keys.push_back(program->form1->FDQuery1.row(row).key);
         return keys;
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lexicon_source.h"
+
+#include <vector>
+
+namespace fixtures {
+
+// A small lexicon with the awkward cases: apostrophes, è ½ ⅓ №, a NULL meaning, a meaning over
+// 3000 characters, "%", "_", "R&D", capital and small accented letters, and gaps in the keys.
+std::vector<tools::SourceEntry> awkwardEntries();
+
+// n plain entries with keys 1, 3, 5, ...
+std::vector<tools::SourceEntry> plainEntries(int n);
+
+} // namespace fixtures

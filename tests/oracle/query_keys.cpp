@@ -1,0 +1,15 @@
+#include "query_keys.h"
+
+namespace fixtures {
+
+std::vector<std::int64_t> allKeys(store::LexiconQuery &query)
+{
+    while (query.canFetchMore())
+        query.fetchMore();
+    std::vector<std::int64_t> keys;
+    for (int i = 0; i < query.fetchedCount(); ++i)
+        keys.push_back(query.row(i).key);
+    return keys;
+}
+
+} // namespace fixtures

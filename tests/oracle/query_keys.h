@@ -1,0 +1,13 @@
+#pragma once
+
+#include "lexicon_query.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace fixtures {
+
+// Fetches the query's whole result and gives its keys in order.
+std::vector<std::int64_t> allKeys(store::LexiconQuery &query);
+
+} // namespace fixtures
