@@ -61,6 +61,27 @@ class LexiconPageTest : public QObject {
     std::unique_ptr<RunningProgram> program;
     QTableView *grid = nullptr;
 
+    QImage grabWith(QAbstractItemDelegate *delegate)
+    {
+        QAbstractItemDelegate *own = grid->itemDelegate();
+        grid->setItemDelegate(delegate);
+        const QImage picture = grid->grab().toImage();
+        grid->setItemDelegate(own);
+        return picture;
+    }
+
+    // The grid's picture is the stock delegate's, at the start of the rows and well into the
+    // long meanings.
+    void expectStockPicture()
+    {
+        QStyledItemDelegate stock;
+        for (int scrolled : {0, 2000}) {
+            grid->horizontalScrollBar()->setValue(scrolled);
+            const QImage ours = grid->grab().toImage();
+            QCOMPARE(ours, grabWith(&stock));
+        }
+    }
+
 private slots:
     void init()
     {
@@ -97,20 +118,31 @@ private slots:
         // The grid lays out only what can show of each text; the picture must not change.
         grid->setCurrentIndex(grid->model()->index(2, 1));
         grid->resize(grid->size()); // settle the layout before the first grab
-        const QImage ours = grid->grab().toImage();
-        QStyledItemDelegate stock;
-        QAbstractItemDelegate *own = grid->itemDelegate();
-        grid->setItemDelegate(&stock);
-        const QImage reference = grid->grab().toImage();
-        grid->setItemDelegate(own);
-        QCOMPARE(ours, reference);
+        expectStockPicture();
+    }
 
-        grid->horizontalScrollBar()->setValue(2000); // well into the long meanings
-        const QImage oursScrolled = grid->grab().toImage();
-        grid->setItemDelegate(&stock);
-        const QImage referenceScrolled = grid->grab().toImage();
-        grid->setItemDelegate(own);
-        QCOMPARE(oursScrolled, referenceScrolled);
+    void cutTextsPaintAsTheStockDelegateWould_data()
+    {
+        // Texts where a careless cut would show: the narrowest glyphs, and characters that take
+        // no room.
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("apostrophes") << QString(4000, QLatin1Char('\''));
+        QTest::newRow("narrow letters") << QStringLiteral("il'.,|!:;").repeated(500);
+        QTest::newRow("soft hyphens") << (QStringLiteral("i") + QChar(0xad)).repeated(2000);
+        QTest::newRow("combining marks") << (QStringLiteral("i") + QChar(0x301)).repeated(2000);
+        QTest::newRow("zero-width spaces") << (QStringLiteral("l") + QChar(0x200b)).repeated(2000);
+    }
+
+    void cutTextsPaintAsTheStockDelegateWould()
+    {
+        QFETCH(QString, meaning);
+        program.reset();
+        program = std::make_unique<RunningProgram>(std::vector<tools::SourceEntry>{
+            {1, "rövid", meaning.toStdString()}, {2, "hosszabb kifejezés", meaning.toStdString()}});
+        program->start();
+        grid = program->form1->TabSheet1->DBGrid1;
+        grid->resize(grid->size());
+        expectStockPicture();
     }
 
     void defaultWidthNeverUndercutsTheTitle_data()

@@ -9,10 +9,27 @@
 namespace ui {
 namespace {
 
-// No character of the cell font is narrower than this, so this many pixels never hold more
-// than (pixels / kNarrowestGlyph) characters; the margin covers the cell's padding.
+// No character of the cell font that takes room is narrower than this, so this many pixels
+// never hold more than (pixels / kNarrowestGlyph) of them; the margin covers the cell's padding.
 constexpr int kNarrowestGlyph = 2;
 constexpr int kMarginChars = 32;
+
+// Characters drawn with no width of their own, or as little as a tab needs to reach its stop.
+bool mayTakeNoRoom(char16_t unit)
+{
+    return unit < 0x20 || (unit >= 0x7f && unit < 0xa0) || unit == 0xad ||
+           (unit >= 0x300 && unit < 0x370) || (unit >= 0x200b && unit < 0x2010) ||
+           (unit >= 0x2060 && unit < 0x2070) || unit == 0xfeff;
+}
+
+// How many characters of the text can reach into the first `pixels` of a cell, at most.
+qsizetype visibleLength(const QString &text, int pixels)
+{
+    qsizetype length = 0;
+    for (int covered = 0; length < text.size() && covered <= pixels; ++length)
+        covered += mayTakeNoRoom(text.at(length).unicode()) ? 0 : kNarrowestGlyph;
+    return length + kMarginChars;
+}
 
 } // namespace
 
@@ -22,7 +39,7 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const int visibleWidth = m_view->viewport()->width() - option->rect.left();
-    const qsizetype fits = std::max(0, visibleWidth) / kNarrowestGlyph + kMarginChars;
+    const qsizetype fits = visibleLength(option->text, std::max(0, visibleWidth));
     if (option->text.size() > fits)
         option->text.truncate(fits);
 }
