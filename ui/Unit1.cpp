@@ -73,9 +73,13 @@ TForm1::~TForm1()
 
 void TForm1::createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener)
 {
-    TabSheet1 = new LexiconPage(*DataSource1);
-    TabSheet2 = new SearchPage(*DataSource1, dialogs, [this](Page page) { selectPage(page); });
-    TabSheet3 = new AboutPage(opener);
+    // Built inside the page control, so each page has the window's Tahoma from the start: a
+    // page built on its own would first measure its grid and labels in the default font, and
+    // load that font only to throw it away.
+    TabSheet1 = new LexiconPage(*DataSource1, PageControl1);
+    TabSheet2 = new SearchPage(*DataSource1, dialogs, [this](Page page) { selectPage(page); },
+                               PageControl1);
+    TabSheet3 = new AboutPage(opener, PageControl1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Lexikon"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Keresés"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Bemutatkozás"));
