@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
 #include <QMenu>
@@ -54,6 +55,30 @@ private slots:
         QCOMPARE(form.PageControl1->geometry(), QRect(8, 8, 681, 514));
         QCOMPARE(form.StatusBar1->size(), QSize(702, 19));
         QCOMPARE(form.StatusBar1->mapTo(&form, QPoint(0, 19)).y(), form.height());
+    }
+
+    void windowIconOffersTheSmallSizes_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32, 48})
+            QTest::addRow("%dx%d", size, size) << size;
+    }
+
+    void windowIconOffersTheSmallSizes()
+    {
+        // The window manager asks for small icons; the window offers them as drawn, and no
+        // larger image that would be decoded at show only to be scaled down.
+        QFETCH(int, size);
+        const QString drawn = QStringLiteral(":/icons/hicolor/%1x%1/apps/ferdolin.png").arg(size);
+        if (!QFile::exists(drawn))
+            QSKIP("this build carries no icon of that size");
+        RunningProgram program(fixtures::plainEntries(1));
+        const QIcon icon = program.form1->windowIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(drawn).convertToFormat(QImage::Format_ARGB32));
+        for (const QSize &offered : icon.availableSizes())
+            QVERIFY(offered.width() <= 48);
     }
 
     void pagesAndTheirTabs()
