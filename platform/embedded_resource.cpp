@@ -1,6 +1,7 @@
 #include "embedded_resource.h"
 
-#include <QFile>
+#include "resource_bytes.h"
+
 #include <QResource>
 
 namespace platform {
@@ -10,10 +11,7 @@ std::optional<QByteArray> openEmbeddedResource(const QString &name)
     const QResource resource(QStringLiteral(":/") + name);
     if (!resource.isValid())
         return std::nullopt;
-    if (resource.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
-                                       static_cast<qsizetype>(resource.size()));
-    return resource.uncompressedData();
+    return resourceBytes(resource);
 }
 
 } // namespace platform

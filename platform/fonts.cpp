@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "resource_bytes.h"
+
 #include <QFontDatabase>
 
 namespace platform {
@@ -7,8 +9,11 @@ namespace platform {
 void registerEmbeddedFonts()
 {
     static const bool registered = [] {
-        for (const char *face : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf"})
-            QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+        // Straight from the program's own memory: reading them as files would copy each face.
+        for (const char *face : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf"}) {
+            const QResource resource(QString::fromLatin1(face));
+            QFontDatabase::addApplicationFontFromData(resourceBytes(resource));
+        }
         return true;
     }();
     (void)registered;
