@@ -29,7 +29,10 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ferdolin:"));
-    setWindowIcon(platform::programIcon());
+    // A window without an icon of its own shows the application's; the program entry gives
+    // the application ours, so it is decoded once.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(platform::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
