@@ -24,7 +24,7 @@ void prepareApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Ferdolin"));
     QApplication::setApplicationVersion(QStringLiteral(FERDOLIN_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.ferdolin"));
+    QApplication::setDesktopFileName(QStringLiteral(FERDOLIN_APP_ID));
     QApplication::setWindowIcon(platform::programIcon());
     platform::registerEmbeddedFonts();
 }

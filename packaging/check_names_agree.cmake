@@ -1,18 +1,13 @@
 # The names that tie the program, its desktop file and its metainfo together must agree, or
 # desktops show no icon, software centres list no app, or the package advertises an old release.
-# cmake -DMETAINFO=… -DDESKTOP_FILE=… -DAPP_SOURCE_DIR=… -DVERSION=… -DEXECUTABLE=… -DLAUNCHER=…
+# The program itself takes the desktop file's name from the same CMake variable (FERDOLIN_APP_ID).
+# cmake -DMETAINFO=… -DDESKTOP_FILE=… -DVERSION=… -DEXECUTABLE=… -DLAUNCHER=…
 #       -DICON_NAME=…
 #       -P check_names_agree.cmake
 
 get_filename_component(desktop_id "${DESKTOP_FILE}" NAME_WLE)
 file(READ "${METAINFO}" metainfo)
 file(READ "${DESKTOP_FILE}" desktop)
-file(GLOB app_sources "${APP_SOURCE_DIR}/*.cpp")
-set(app_code "")
-foreach(source IN LISTS app_sources)
-  file(READ "${source}" code)
-  string(APPEND app_code "${code}")
-endforeach()
 
 # The first capture group of `pattern` in `text` must equal `expected`.
 function(expect what text pattern expected)
@@ -30,5 +25,3 @@ expect("metainfo launchable" "${metainfo}" "<launchable type=\"desktop-id\">([^<
 expect("metainfo binary" "${metainfo}" "<binary>([^<]*)<" "${EXECUTABLE}")
 expect("desktop file Exec" "${desktop}" "\nExec=([^ \n]*)" "${LAUNCHER}")
 expect("desktop file Icon" "${desktop}" "\nIcon=([^\n]*)" "${ICON_NAME}")
-expect("desktop file name given to QApplication" "${app_code}"
-       "setDesktopFileName[(]QStringLiteral[(]\"([^\"]*)\"" "${desktop_id}")

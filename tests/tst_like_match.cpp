@@ -88,7 +88,11 @@ private slots:
         for (int i = 0; i < 60000; ++i) {
             expectSame(randomText(random, 6, true), randomText(random, 10, false));
             // The common shape, which takes the substring search when it can.
-            expectSame("%" + randomText(random, 3, false) + "%", randomText(random, 12, false));
+            // (Built by appending: GCC 12 warns falsely about "%" + text + "%" here.)
+            std::string pattern = "%";
+            pattern += randomText(random, 3, false);
+            pattern += '%';
+            expectSame(pattern, randomText(random, 12, false));
             if (QTest::currentTestFailed())
                 return;
         }
