@@ -88,43 +88,6 @@ private slots:
         QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("3"));
     }
 
-    void eachStartupFailureHasItsMessage_data()
-    {
-        QTest::addColumn<int>("fault");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("copyLeft");
-        QTest::newRow("resource cannot be opened") << 0 << "Hiba történt - 1 !" << false;
-        QTest::newRow("a directory at the path") << 1 << "Hiba történt - 2 !" << false;
-        QTest::newRow("resource is no database") << 2 << "Adatállomány nem nyitható meg !" << true;
-        QTest::newRow("listing fails") << 3 << "Lekérdezés nem hajtható végre !" << true;
-    }
-
-    void eachStartupFailureHasItsMessage()
-    {
-        QFETCH(int, fault);
-        QFETCH(QString, message);
-        QFETCH(bool, copyLeft);
-        const QByteArray good = RunningProgram::lexiconBytes(fixtures::plainEntries(3));
-        const std::optional<QByteArray> resource[] = {
-            std::nullopt, good, QByteArray(8192, 'x'), fixtures::databaseWithoutTheTable()};
-        RunningProgram program(resource[fault]);
-        if (fault == 1)
-            QVERIFY(QDir().mkpath(program.workingCopyPath() + QStringLiteral("/keep")));
-
-        program.start();
-        QCOMPARE(program.dialogs.plainMessages, QStringList{message});
-        QCOMPARE(program.lifecycle->state(), State::Ending);
-        QVERIFY(!program.form1->FDQuery1.isActive());
-        QCOMPARE(program.form1->PageControl1->currentIndex(), ui::AboutPageIndex); // no later step ran
-        QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("Edit1"));
-        QCOMPARE(QFileInfo(program.workingCopyPath()).isFile(), copyLeft);
-        if (fault == 1)
-            QVERIFY(QFileInfo(program.workingCopyPath() + QStringLiteral("/keep")).isDir());
-        // Nothing else was written into the working directory.
-        const QStringList left = QDir(program.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-        QVERIFY2(left.size() == (copyLeft || fault == 1 ? 1 : 0), qPrintable(left.join(',')));
-    }
-
     void aVanishedWorkingDirectoryWritesNothingElsewhere()
     {
         RunningProgram program(fixtures::plainEntries(3));

@@ -75,8 +75,8 @@ private slots:
         RunningProgram program(fixtures::plainEntries(1));
         const QIcon icon = program.form1->windowIcon();
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
-                 QImage(drawn).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QImage(drawn).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         for (const QSize &offered : icon.availableSizes())
             QVERIFY(offered.width() <= 48);
     }

@@ -1,13 +1,13 @@
 // Start-up under faults around the working copy and with a bad built-in lexicon: the one message
 // shown, that the program ends, and what is left on disk. Faults that need another user or a
 // mount of their own run in a child process, which is this program started again as Ferdolin.
-#include "fonts.h"
 #include "running_program.h"
 #include "search_page.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <cstdio>
