@@ -74,7 +74,7 @@ int runAsProgram(int argc, char *argv[])
     QApplication application(argc, argv);
     if (argc != 4)
         return 90;
-    platform::registerEmbeddedFonts();
+    app::prepareApplication();
     const QString directory = QString::fromLocal8Bit(argv[2]);
     const QByteArray lexicon = fixtures::fileBytes(QString::fromLocal8Bit(argv[3]));
     if (lexicon.isEmpty() || !QDir::setCurrent(directory))
@@ -82,10 +82,9 @@ int runAsProgram(int argc, char *argv[])
 
     fixtures::FakeDialogs dialogs;
     fixtures::FakeUrlOpener opener;
-    ui::TForm1 form1(dialogs, opener);
-    ui::TForm2 form2(&form1);
-    form1.setEntryWindow(&form2);
-    app::Lifecycle lifecycle(form1, dialogs, [lexicon] { return std::optional(lexicon); });
+    app::Program program(dialogs, opener, [lexicon] { return std::optional(lexicon); });
+    ui::TForm1 &form1 = program.Form1;
+    app::Lifecycle &lifecycle = program.lifecycle;
     form1.show();
     QTimer::singleShot(0, &form1, [&lifecycle] { // runs right after start-up
         if (lifecycle.state() == State::Running)
@@ -368,6 +367,10 @@ private slots:
             QCOMPARE(program.dialogs.plainMessages, QStringList{message});
             QCOMPARE(program.lifecycle->state(), State::Ending);
             QCOMPARE(entriesOf(program.dir.path()), left);
+            // No later step ran: no listing, the designed page, the design text in the box.
+            QVERIFY(!program.form1->FDQuery1.isActive());
+            QCOMPARE(program.form1->PageControl1->currentIndex(), ui::AboutPageIndex);
+            QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("Edit1"));
             expectUntouched();
             return;
         }
