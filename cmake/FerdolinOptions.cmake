@@ -24,3 +24,6 @@ option(FERDOLIN_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 set(FERDOLIN_APP_ID org.example.ferdolin)
 
 option(FERDOLIN_WARNINGS_AS_ERRORS "Stop the build at the first compiler warning" ON)
+
+# The tests, the packaging checks and the benchmarks; off builds the program alone.
+option(BUILD_TESTING "Build the tests and the benchmarks" ON)
