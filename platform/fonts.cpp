@@ -9,6 +9,12 @@ namespace platform {
 void registerEmbeddedFonts()
 {
     static const bool registered = [] {
+#ifdef _WIN32
+        // Windows has Tahoma itself, the face the layout was drawn with; the built-in copy
+        // stands in only where it is missing (a bare Wine prefix, the offscreen platform).
+        if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
+            return true;
+#endif
         // Straight from the program's own memory: reading them as files would copy each face.
         for (const char *face : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf"}) {
             const QResource resource(QString::fromLatin1(face));

@@ -21,14 +21,19 @@ void writeLexiconDatabase(const std::vector<SourceEntry> &entries, const std::st
                 "PRAGMA journal_mode = DELETE");
         db.exec(kLexiconSchema);
         db.exec("BEGIN");
-        store::Statement insert(db, "INSERT INTO tbl_Ferdolin (AZ, KIFEJEZES, LEIRAS) VALUES (?1, ?2, ?3)");
-        for (const SourceEntry &entry : entries) {
-            insert.reset();
-            insert.bindInt(1, entry.key);
-            insert.bindText(2, entry.term);
-            if (entry.meaning)
-                insert.bindText(3, *entry.meaning);
-            insert.step();
+        {
+            // Finalized before the close: a statement left over keeps the file open, and
+            // Windows renames no open file.
+            store::Statement insert(
+                db, "INSERT INTO tbl_Ferdolin (AZ, KIFEJEZES, LEIRAS) VALUES (?1, ?2, ?3)");
+            for (const SourceEntry &entry : entries) {
+                insert.reset();
+                insert.bindInt(1, entry.key);
+                insert.bindText(2, entry.term);
+                if (entry.meaning)
+                    insert.bindText(3, *entry.meaning);
+                insert.step();
+            }
         }
         db.exec("COMMIT");
         db.exec("VACUUM");

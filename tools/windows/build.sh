@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds Ferdolin.exe and its installer for 64-bit Windows on Debian 12, with MinGW-w64 and a
+# static Qt (tools/windows/toolchain.sh makes and caches it). Results:
+#   build-windows/Ferdolin.exe
+#   build-windows/ferdolin-<version>-win64-setup.exe
+# Extra arguments go to CMake's configure step. The folders can be changed with
+# FERDOLIN_WINDOWS_BUILD_DIR and FERDOLIN_WINDOWS_HOST_DIR.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${FERDOLIN_WINDOWS_BUILD_DIR:-$root/build-windows}"
+host="${FERDOLIN_WINDOWS_HOST_DIR:-$root/build-windows-host}"
+
+"$root/tools/windows/toolchain.sh"
+"$root/tools/install-build-packages.sh" nsis
+
+configure() {
+  local folder="$1"
+  shift
+  local generator=()
+  [ -f "$folder/CMakeCache.txt" ] || generator=(-G Ninja)
+  cmake -S "$root" -B "$folder" "${generator[@]}" "$@"
+}
+
+# The lexicon is built on this machine, by a native build_lexicon.
+configure "$host" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$host" --target build_lexicon
+
+# -O2 (GCC 12 at -O3 warns falsely about joining std::strings, -Wrestrict).
+configure "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERDOLIN_HOST_BUILD_LEXICON="$host/tools/build_lexicon" "$@"
+cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --target installer
