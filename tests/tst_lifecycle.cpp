@@ -42,9 +42,10 @@ private slots:
 
         QCOMPARE(program.lifecycle->state(), State::Running);
         QVERIFY(program.dialogs.plainMessages.isEmpty());
-        QCOMPARE(QString::fromStdString(program.form1->v_prdir), program.dir.path());
+        QCOMPARE(QString::fromStdString(program.form1->v_prdir),
+                 QDir::toNativeSeparators(program.dir.path()));
         QCOMPARE(QString::fromStdString(program.form1->FDConnection1.parameters().database),
-                 program.workingCopyPath());
+                 QDir::toNativeSeparators(program.workingCopyPath()));
         QVERIFY(QFileInfo(program.workingCopyPath()).isFile());
         QVERIFY(program.form1->FDQuery1.isActive());
         QCOMPARE(program.form1->PageControl1->currentIndex(), ui::LexiconPageIndex);
@@ -90,6 +91,9 @@ private slots:
 
     void aVanishedWorkingDirectoryWritesNothingElsewhere()
     {
+#ifdef _WIN32
+        QSKIP("Windows removes no folder that is a process's current directory");
+#endif
         RunningProgram program(fixtures::plainEntries(3));
         const QString root = QStringLiteral("/Ferdolin.db");
         const bool rootHadOne = QFileInfo::exists(root);

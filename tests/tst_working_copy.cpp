@@ -37,9 +37,17 @@ private slots:
     {
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("path");
+#ifdef _WIN32
+        QTest::newRow("plain") << R"(C:\Users\Anna)" << R"(C:\Users\Anna\Ferdolin.db)";
+        QTest::newRow("root doubles the separator") << R"(D:\)" << R"(D:\\Ferdolin.db)";
+        QTest::newRow("accented") << R"(C:\Szótár)" << R"(C:\Szótár\Ferdolin.db)";
+        QTest::newRow("network share")
+            << R"(\\szerver\közös)" << R"(\\szerver\közös\Ferdolin.db)";
+#else
         QTest::newRow("plain") << "/home/anna" << "/home/anna/Ferdolin.db";
         QTest::newRow("root doubles the separator") << "/" << "//Ferdolin.db";
         QTest::newRow("accented") << "/tmp/szótár" << "/tmp/szótár/Ferdolin.db";
+#endif
     }
 
     void pathIsTheDirectoryAndTheNameJoinedAsText()

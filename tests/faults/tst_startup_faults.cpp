@@ -14,10 +14,12 @@
 #include <functional>
 #include <string>
 
+#ifndef _WIN32
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
+#endif
 
 using fixtures::RunningProgram;
 using State = app::Lifecycle::State;
@@ -99,14 +101,15 @@ int runAsProgram(int argc, char *argv[])
     return code;
 }
 
+// This test program's own path, taken before any child is forked.
+std::string thisProgram;
+
+#ifndef _WIN32
 // What is done in the child between fork and exec, to put the fault in place.
 [[noreturn]] void cannotSetUp()
 {
     _exit(kCannotSetUp);
 }
-
-// This test program's own path, taken before any child is forked.
-std::string thisProgram;
 
 void giveUpRoot()
 {
@@ -124,6 +127,7 @@ void mountsOfItsOwn()
         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         cannotSetUp();
 }
+#endif
 
 struct ChildOutcome {
     int exitCode = -1;
@@ -141,8 +145,12 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         m_process.setProcessEnvironment(environment);
+#ifdef _WIN32
+        Q_UNUSED(setUp); // only Unix runs code in the child before the program starts
+#else
         if (setUp)
             m_process.setChildProcessModifier(setUp);
+#endif
         m_process.start(QCoreApplication::applicationFilePath(),
                         {QString::fromLatin1(kAsProgram), directory, lexiconPath});
     }
@@ -377,10 +385,21 @@ private slots:
 
         program.start();
         QCOMPARE(program.lifecycle->state(), State::Running);
+#ifdef _WIN32
+        if (second) {
+            // Windows replaces no file that another program holds open: the second instance
+            // stops at writing its copy, and the first one reads on undisturbed.
+            QCOMPARE(runUntilStartupEnds(*second), 1);
+            QCOMPARE(second->dialogs.plainMessages,
+                     QStringList{QStringLiteral("Hiba történt - 2 !")});
+            second.reset();
+        }
+#else
         if (second) {
             second->start();
             QCOMPARE(second->lifecycle->state(), State::Running);
         }
+#endif
         QCOMPARE(entriesOf(program.dir.path()), left);
         QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
         QCOMPARE(fixtures::fileBytes(path), second ? otherLexicon : lexicon);
@@ -409,6 +428,14 @@ private slots:
 
 void StartupFaultsTest::runInAChild(Fault fault, const QString &message, const QStringList &left)
 {
+#ifdef _WIN32
+    // Windows ignores a folder's read-only attribute and has no mount namespaces; the read-only
+    // folder has its own test there (tst_windows_platform).
+    Q_UNUSED(fault);
+    Q_UNUSED(message);
+    Q_UNUSED(left);
+    QSKIP("needs another user or a mount of its own, which a Windows program cannot make");
+#else
     // The child may be "nobody": it must reach the directory and read the lexicon.
     const auto everyoneReads =
         QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -476,6 +503,7 @@ void StartupFaultsTest::runInAChild(Fault fault, const QString &message, const Q
     QCOMPARE(outcome.left, left); // as the child saw it: a tmpfs of its own is gone by now
     expectUntouched();
     QFile::setPermissions(directory, everyoneReads | everyoneEnters | QFileDevice::WriteOwner);
+#endif
 }
 
 int main(int argc, char *argv[])

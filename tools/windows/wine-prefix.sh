@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Makes a Wine prefix unless it is there already, and returns once its server has ended, so that
+# the next Wine program starts a server of its own (in the caller's mount namespace, say).
+# Safe to run from parallel tests: one makes the prefix, the others wait for it.
+# Usage: wine-prefix.sh PREFIX
+set -euo pipefail
+export WINEPREFIX="$1"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer prompts
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    # A 64-bit-only Wine warns here that it cannot start the 32-bit rundll32: harmless.
+    wine wineboot --init >/dev/null 2>&1 || true
+    wineserver --wait
+  fi
+) 9>"$WINEPREFIX.lock"
