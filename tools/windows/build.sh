@@ -21,11 +21,11 @@ configure() {
   cmake -S "$root" -B "$folder" "${generator[@]}" "$@"
 }
 
+# Both builds use -O2: GCC 12 at -O3 warns falsely about joining std::strings (-Wrestrict).
 # The lexicon is built on this machine, by a native build_lexicon.
-configure "$host" -DCMAKE_BUILD_TYPE=Release
+configure "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$host" --target build_lexicon
 
-# -O2 (GCC 12 at -O3 warns falsely about joining std::strings, -Wrestrict).
 configure "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERDOLIN_HOST_BUILD_LEXICON="$host/tools/build_lexicon" "$@"
 cmake --build "$build" --parallel "$(nproc)"
