@@ -13,7 +13,12 @@ void LexiconQuery::runSearch(std::string_view utf8Text)
     // a text finds nothing: the parameter stays NULL, which matches no row.
     if (utf8Text.find('\0') != std::string_view::npos)
         return activate(kSearchSql, std::nullopt);
-    activate(kSearchSql, "%" + std::string(utf8Text) + "%");
+    std::string pattern; // appended piece by piece: GCC 12 warns falsely about "%" + text + "%"
+    pattern.reserve(utf8Text.size() + 2);
+    pattern += '%';
+    pattern += utf8Text;
+    pattern += '%';
+    activate(kSearchSql, std::move(pattern));
 }
 
 void LexiconQuery::deactivate() noexcept

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -196,6 +197,32 @@ private slots:
         QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Adatok keresése !"));
         menu->hide();
         QTRY_COMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
+    }
+
+    void theExitQuestionStaysInThePanelWhileItIsAsked()
+    {
+        // "Kilépés" closes the menu first; the hint put back after it must not replace the
+        // question that is showing meanwhile.
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        ui::TForm1 &form = *program.form1;
+        QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
+        QCursor::setPos(grid->mapToGlobal(grid->rect().center()));
+        QString panelWhileAsked;
+        program.dialogs.answer = false;
+        program.dialogs.whileAsking = [&] {
+            QDialog box(&form); // stands in for the question box and its own event loop
+            box.setModal(true);
+            box.show();
+            QTest::qWait(50);
+            panelWhileAsked = form.statusPanelText(ui::HintPanel);
+        };
+        QMenu *menu = form.MainMenu1.Lehetsgek1;
+        menu->popup(form.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->hide();
+        form.MainMenu1.Kilps1->trigger();
+        QCOMPARE(panelWhileAsked, QStringLiteral("Program használatásan befejezése ?"));
     }
 
     void windowsAreCentredFrameIncluded_data()

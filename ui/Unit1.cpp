@@ -105,12 +105,20 @@ void TForm1::createMenu()
     });
 }
 
+bool TForm1::anotherWindowIsAsking() const
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != this;
+}
+
 void TForm1::showHintUnderPointer()
 {
+    if (anotherWindowIsAsking())
+        return;
     QWidget *widget = QApplication::widgetAt(QCursor::pos());
     for (; widget && widget->window() == this; widget = widget->parentWidget()) {
         if (!widget->statusTip().isEmpty()) {
-            setStatusPanelText(HintPanel, widget->statusTip());
+            StatusBar1->setPanelText(HintPanel, widget->statusTip());
             return;
         }
     }
@@ -154,9 +162,11 @@ void TForm1::Timer1Timer()
 
 bool TForm1::event(QEvent *event)
 {
-    // Long hints of controls and menu items go to panel 0.
+    // Long hints of controls and menu items go to panel 0; not while a question box or the
+    // entry window is up, so the exit question stays readable for as long as it is asked.
     if (event->type() == QEvent::StatusTip) {
-        setStatusPanelText(HintPanel, static_cast<QStatusTipEvent *>(event)->tip());
+        if (!anotherWindowIsAsking())
+            StatusBar1->setPanelText(HintPanel, static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
     return QMainWindow::event(event);

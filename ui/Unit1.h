@@ -83,6 +83,8 @@ private:
     void Timer1Timer();
     // Panel 0 shows the hint of the control the pointer rests on, if it has one.
     void showHintUnderPointer();
+    // A modal window other than this one is up: a question box or the entry window.
+    bool anotherWindowIsAsking() const;
 
     std::function<bool()> m_closeHandler;
     bool m_shown = false;

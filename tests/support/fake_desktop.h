@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <functional>
+
 namespace fixtures {
 
 // Answers every question box with a preset answer and records what was shown.
@@ -18,9 +20,12 @@ public:
     int errorsUnderWaitPointer = 0; // error boxes shown while the wait pointer was still up
 
     void showPlainMessage(const QString &text) override { plainMessages << text; }
+    std::function<void()> whileAsking; // runs while the question is up, as a modal loop would
     bool askYesNo(QWidget *, const QString &caption, const QString &text) override
     {
         questions << caption + QLatin1Char('|') + text;
+        if (whileAsking)
+            whileAsking();
         return answer;
     }
     void reportError(QWidget *, const QString &message) override
