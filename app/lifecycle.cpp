@@ -34,8 +34,8 @@ void Lifecycle::FormShow()
         if (!lexicon)
             return failStartup("Hiba történt - 1 !");
         try {
-            store::writeWorkingCopy(path, std::span(lexicon->constData(),
-                                                    static_cast<size_t>(lexicon->size())));
+            store::writeWorkingCopy(
+                path, std::span(lexicon->constData(), static_cast<size_t>(lexicon->size())));
         } catch (const store::StoreError &) {
             return failStartup("Hiba történt - 2 !");
         }
@@ -63,8 +63,8 @@ void Lifecycle::failStartup(const char *message)
     m_dialogs.showPlainMessage(QString::fromUtf8(message));
     // The working copy stays; the next start replaces it. Start-up may run before the event
     // loop does, so the end is queued for the loop.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(1); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }
 
 bool Lifecycle::askToEnd()

@@ -27,7 +27,8 @@ class Lifecycle : public QObject {
 public:
     enum class State { Starting, Running, Ending };
 
-    static constexpr const char *kExitQuestion = "Biztosan be kívánja fejezni a program használatát ?";
+    static constexpr const char *kExitQuestion =
+        "Biztosan be kívánja fejezni a program használatát ?";
     static constexpr const char *kExitStatus = "Program használatásan befejezése ?";
 
     Lifecycle(ui::TForm1 &form, platform::Dialogs &dialogs, ResourceOpener openResource);

@@ -1,7 +1,8 @@
 // Search and scrolling benchmarks.
 //   search_bench scale SOURCE.db TARGET.db FACTOR   copies the entries FACTOR times under new keys
 //   search_bench search RUNS DB...                  one line per lexicon and text:
-//                                                   "<entries> <text> <ours ms> <engine ms> <floor ms>"
+//                                                   "<entries> <text> <ours ms> <engine ms> <floor
+//                                                   ms>"
 //   search_bench scroll DB                          "<rows> <ms> <peak RSS KiB>"
 #include "data_source.h"
 #include "lexicon_connection.h"
@@ -48,9 +49,9 @@ std::vector<tools::SourceEntry> readEntries(const std::string &path)
     store::Statement rows(db, "SELECT AZ, KIFEJEZES, LEIRAS FROM tbl_Ferdolin");
     std::vector<tools::SourceEntry> entries;
     while (rows.step())
-        entries.push_back({rows.columnInt(0), rows.columnText(1),
-                           rows.columnIsNull(2) ? std::nullopt
-                                                : std::optional<std::string>(rows.columnText(2))});
+        entries.push_back(
+            {rows.columnInt(0), rows.columnText(1),
+             rows.columnIsNull(2) ? std::nullopt : std::optional<std::string>(rows.columnText(2))});
     return entries;
 }
 

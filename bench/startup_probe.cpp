@@ -3,8 +3,8 @@
 // prints the wall-clock moment (ns since the epoch) of the first paint after the listing is up,
 // then its peak RSS in KiB, and quits.
 #include "data_source.h"
-#include "lexicon_page.h"
 #include "dialogs.h"
+#include "lexicon_page.h"
 #include "program.h"
 #include "url_opener.h"
 

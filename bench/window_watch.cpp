@@ -27,8 +27,8 @@ bool watchTopLevels(xcb_connection_t *connection)
 {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    const xcb_void_cookie_t cookie = xcb_change_window_attributes_checked(
-        connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+    const xcb_void_cookie_t cookie =
+        xcb_change_window_attributes_checked(connection, screen->root, XCB_CW_EVENT_MASK, &mask);
     std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> error(
         xcb_request_check(connection, cookie), &std::free);
     return !error;
@@ -72,8 +72,8 @@ int main(int argc, char *argv[])
     xcb_disconnect(connection);
     if (!mapped)
         return 1;
-    std::printf("%lld\n", static_cast<long long>(
-                              std::chrono::duration_cast<std::chrono::nanoseconds>(end - start)
-                                  .count()));
+    std::printf("%lld\n",
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()));
     return 0;
 }

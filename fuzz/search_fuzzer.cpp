@@ -22,7 +22,8 @@ namespace {
 std::string fixturePath()
 {
     const std::string path = (std::filesystem::temp_directory_path() /
-                              ("ferdolin-search-fuzz-" + std::to_string(getpid()) + ".db")).string();
+                              ("ferdolin-search-fuzz-" + std::to_string(getpid()) + ".db"))
+                                 .string();
     // The awkward rows, and one whose meaning is not valid UTF-8.
     std::vector<tools::SourceEntry> entries = fixtures::awkwardEntries();
     entries.push_back({50, "hibás", "kisbetűs \xed\xa0\x80 hibás bájtok \xc3"});
@@ -31,7 +32,8 @@ std::string fixturePath()
 }
 
 // The reference's keys, or none and `failed` set when the engine refuses the statement.
-std::vector<std::int64_t> literalKeys(const store::Database &db, const std::string &text, bool &failed)
+std::vector<std::int64_t> literalKeys(const store::Database &db, const std::string &text,
+                                      bool &failed)
 {
     try {
         return fixtures::literalSearchKeys(db, text);

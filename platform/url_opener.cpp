@@ -5,9 +5,6 @@
 
 namespace platform {
 
-void DesktopUrlOpener::open(const QString &address)
-{
-    QDesktopServices::openUrl(QUrl(address));
-}
+void DesktopUrlOpener::open(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
 
 } // namespace platform

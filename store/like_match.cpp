@@ -22,11 +22,14 @@ unsigned readChar(const unsigned char *&p)
     unsigned c = *p++;
     if (c < 0xc0)
         return c;
+    // One line for each sixteen lead bytes.
+    // clang-format off
     static const unsigned char leadBits[64] = {
         0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
         0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
         0,  1,  2,  3,  4,  5,  6,  7,  0,  1,  2,  3,  0,  1,  0,  0};
+    // clang-format on
     c = leadBits[c - 0xc0];
     while ((*p & 0xc0) == 0x80)
         c = (c << 6) + (0x3f & *p++);

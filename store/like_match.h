@@ -28,8 +28,8 @@ public:
     bool matches(const unsigned char *text, size_t length) const;
 
 private:
-    std::string m_pattern;      // kept, for patterns that take the general way
-    bool m_substring = false;   // the "%literal%" shape with a well-formed literal
+    std::string m_pattern;    // kept, for patterns that take the general way
+    bool m_substring = false; // the "%literal%" shape with a well-formed literal
     bool m_asciiLiteral = false;
     std::string m_lowerLiteral; // that literal, ASCII letters in lower case
 };

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <system_error>

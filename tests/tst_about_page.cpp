@@ -39,17 +39,21 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<QString>("style"); // b, i, u
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << 32 << 32 << "b" << "Ferdolin";
-        QTest::newRow("Label2") << "Label2" << 96 << 24 << "bi" << "Készítette: " + maker(kName) + ".";
+        QTest::newRow("Label1") << "Label1" << 32 << 32 << "b"
+                                << "Ferdolin";
+        QTest::newRow("Label2") << "Label2" << 96 << 24 << "bi"
+                                << "Készítette: " + maker(kName) + ".";
         QTest::newRow("Label3") << "Label3" << 160 << 21 << "" << maker(kAddress);
-        QTest::newRow("Label4") << "Label4" << 192 << 21 << "" << "Tel.: " + maker(kPhone) + ".";
-        QTest::newRow("Label5") << "Label5" << 218 << 21 << "u" << "E-mail: " + maker(kEmail);
+        QTest::newRow("Label4") << "Label4" << 192 << 21 << ""
+                                << "Tel.: " + maker(kPhone) + ".";
+        QTest::newRow("Label5") << "Label5" << 218 << 21 << "u"
+                                << "E-mail: " + maker(kEmail);
         QTest::newRow("Label6") << "Label6" << 274 << 21 << "u" << maker(kWeb1);
         QTest::newRow("Label7") << "Label7" << 308 << 21 << "u" << maker(kWeb2);
         QTest::newRow("Label8") << "Label8" << 342 << 21 << "u" << maker(kWeb3);
-        QTest::newRow("Label9") << "Label9" << 376 << 21 << "u" << "Android alkalmazások - Google Play ";
-        QTest::newRow("Label13") << "Label13" << 424 << 21 << "i"
-                                 << maker(kClosingLine);
+        QTest::newRow("Label9") << "Label9" << 376 << 21 << "u"
+                                << "Android alkalmazások - Google Play ";
+        QTest::newRow("Label13") << "Label13" << 424 << 21 << "i" << maker(kClosingLine);
     }
 
     void linesAreAsDesigned()
@@ -69,7 +73,8 @@ private slots:
         QCOMPARE(label->font().bold(), style.contains('b'));
         QCOMPARE(label->font().italic(), style.contains('i'));
         QCOMPARE(label->font().underline(), style.contains('u'));
-        QCOMPARE(label->cursor().shape(), style.contains('u') ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QCOMPARE(label->cursor().shape(),
+                 style.contains('u') ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
 
     void eachLinkOpensItsOwnAddressOnce_data()
@@ -78,7 +83,8 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("hint");
         const QString web = QStringLiteral("Cím behívása Internet programba !");
-        QTest::newRow("e-mail") << "Label5" << "mailto:" + maker(kEmail) << "E-mail küldése a készítőnek !";
+        QTest::newRow("e-mail") << "Label5"
+                                << "mailto:" + maker(kEmail) << "E-mail küldése a készítőnek !";
         QTest::newRow("web 1") << "Label6" << maker(kWeb1) << web;
         QTest::newRow("web 2") << "Label7" << maker(kWeb2) << web;
         QTest::newRow("web 3") << "Label8" << maker(kWeb3) << web;

@@ -61,17 +61,20 @@ private slots:
         QTest::addColumn<QString>("text"); // the accessible name, or the value where there is one
         const auto awkward = QString::number(fixtures::awkwardEntries().size());
         QTest::newRow("hit count") << "Label12" << int(QAccessible::StaticText) << awkward;
-        QTest::newRow("its caption") << "Label11" << int(QAccessible::StaticText)
-                                     << "Keresés eredménye /találat/:";
+        QTest::newRow("its caption")
+            << "Label11" << int(QAccessible::StaticText) << "Keresés eredménye /találat/:";
         QTest::newRow("entry heading") << "Form2.Panel1" << int(QAccessible::StaticText) << "crème";
         QTest::newRow("status bar") << "StatusBar1" << int(QAccessible::StatusBar) << "";
-        QTest::newRow("hint panel") << "StatusBar1.Panel0" << int(QAccessible::StaticText) << "Egy tipp";
-        QTest::newRow("clock panel") << "StatusBar1.Panel1" << int(QAccessible::StaticText) << "9:05:07";
+        QTest::newRow("hint panel")
+            << "StatusBar1.Panel0" << int(QAccessible::StaticText) << "Egy tipp";
+        QTest::newRow("clock panel")
+            << "StatusBar1.Panel1" << int(QAccessible::StaticText) << "9:05:07";
         QTest::newRow("mail link") << "Label5" << int(QAccessible::Link)
                                    << "E-mail: " + QString::fromUtf8(ui::maker::kEmail);
-        QTest::newRow("web link") << "Label6" << int(QAccessible::Link) << QString::fromUtf8(ui::maker::kWeb1);
-        QTest::newRow("store link") << "Label9" << int(QAccessible::Link)
-                                    << "Android alkalmazások - Google Play ";
+        QTest::newRow("web link") << "Label6" << int(QAccessible::Link)
+                                  << QString::fromUtf8(ui::maker::kWeb1);
+        QTest::newRow("store link")
+            << "Label9" << int(QAccessible::Link) << "Android alkalmazások - Google Play ";
         QTest::newRow("title line") << "Label1" << int(QAccessible::StaticText) << "Ferdolin";
     }
 

@@ -73,9 +73,11 @@ private slots:
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.remove(QStringLiteral("XDG_CACHE_HOME"));
         if (runtimeDir)
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), scratch.filePath(QStringLiteral("run")));
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                               scratch.filePath(QStringLiteral("run")));
         if (cacheHome)
-            environment.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.filePath(QStringLiteral("cache")));
+            environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                               scratch.filePath(QStringLiteral("cache")));
 
         QProcess program;
         program.setProcessEnvironment(environment);
@@ -83,7 +85,8 @@ private slots:
         program.start(launcher, command.mid(1));
         QVERIFY(program.waitForStarted());
         const QString folder = scratch.filePath(expected);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/Ferdolin.db")).size() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/Ferdolin.db")).size() > 0,
+                                 20000);
         QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
         QCOMPARE(contentsOf(usersFile), kUsersOwnFile);
 

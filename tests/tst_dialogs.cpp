@@ -92,9 +92,10 @@ private slots:
         QCOMPARE(seen.boxHasIcon, boxIcon);
         QCOMPARE(seen.buttonsWithGlyphs, 0);
         for (const QString &caption : buttons)
-            QVERIFY2(std::any_of(seen.buttons.begin(), seen.buttons.end(),
-                                 [&](const QString &b) { return QString(b).remove('&') == caption; }),
-                     qPrintable(caption));
+            QVERIFY2(
+                std::any_of(seen.buttons.begin(), seen.buttons.end(),
+                            [&](const QString &b) { return QString(b).remove('&') == caption; }),
+                qPrintable(caption));
     }
 };
 

@@ -20,9 +20,9 @@ private slots:
         QCOMPARE(header.left(16), QByteArray("SQLite format 3\0", 16));
         QCOMPARE(int(header[18]), 1); // rollback journal, read and write versions
         QCOMPARE(int(header[19]), 1);
-        QCOMPARE(qFromBigEndian<quint32>(header.constData() + 44), 4u);  // schema format
-        QCOMPARE(qFromBigEndian<quint32>(header.constData() + 56), 1u);  // UTF-8
-        QCOMPARE(qFromBigEndian<quint32>(header.constData() + 60), 0u);  // user version
+        QCOMPARE(qFromBigEndian<quint32>(header.constData() + 44), 4u); // schema format
+        QCOMPARE(qFromBigEndian<quint32>(header.constData() + 56), 1u); // UTF-8
+        QCOMPARE(qFromBigEndian<quint32>(header.constData() + 60), 0u); // user version
 
         store::Database db = store::Database::openReadWrite(path);
         QCOMPARE(scalar(db, "PRAGMA page_size"), std::int64_t(4096));
@@ -41,22 +41,24 @@ private slots:
     {
         QTest::addColumn<QString>("schema");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no table") << "CREATE TABLE other (x)" << "there is no table tbl_Ferdolin";
+        QTest::newRow("no table") << "CREATE TABLE other (x)"
+                                  << "there is no table tbl_Ferdolin";
         QTest::newRow("column missing")
             << "CREATE TABLE tbl_Ferdolin (KIFEJEZES VARCHAR(2000), LEIRAS VARCHAR(3000))"
             << "tbl_Ferdolin lacks the column AZ";
-        QTest::newRow("column renamed")
-            << "CREATE TABLE tbl_Ferdolin (SZO VARCHAR(2000), LEIRAS VARCHAR(3000), AZ INTEGER PRIMARY KEY)"
-            << "column 1 of tbl_Ferdolin is SZO, expected KIFEJEZES";
+        QTest::newRow("column renamed") << "CREATE TABLE tbl_Ferdolin (SZO VARCHAR(2000), LEIRAS "
+                                           "VARCHAR(3000), AZ INTEGER PRIMARY KEY)"
+                                        << "column 1 of tbl_Ferdolin is SZO, expected KIFEJEZES";
         QTest::newRow("type differs")
-            << "CREATE TABLE tbl_Ferdolin (KIFEJEZES TEXT, LEIRAS VARCHAR(3000), AZ INTEGER PRIMARY KEY)"
+            << "CREATE TABLE tbl_Ferdolin (KIFEJEZES TEXT, LEIRAS VARCHAR(3000), AZ INTEGER "
+               "PRIMARY KEY)"
             << "column 1 of tbl_Ferdolin (KIFEJEZES) is declared TEXT, expected VARCHAR(2000)";
-        QTest::newRow("key missing")
-            << "CREATE TABLE tbl_Ferdolin (KIFEJEZES VARCHAR(2000), LEIRAS VARCHAR(3000), AZ INTEGER)"
-            << "AZ is not the primary key";
-        QTest::newRow("extra column")
-            << "CREATE TABLE tbl_Ferdolin (KIFEJEZES VARCHAR(2000), LEIRAS VARCHAR(3000), AZ INTEGER PRIMARY KEY, X)"
-            << "column 4 of tbl_Ferdolin (X) is one too many";
+        QTest::newRow("key missing") << "CREATE TABLE tbl_Ferdolin (KIFEJEZES VARCHAR(2000), "
+                                        "LEIRAS VARCHAR(3000), AZ INTEGER)"
+                                     << "AZ is not the primary key";
+        QTest::newRow("extra column") << "CREATE TABLE tbl_Ferdolin (KIFEJEZES VARCHAR(2000), "
+                                         "LEIRAS VARCHAR(3000), AZ INTEGER PRIMARY KEY, X)"
+                                      << "column 4 of tbl_Ferdolin (X) is one too many";
     }
 
     void schemaCheckNamesWhatDiffers()

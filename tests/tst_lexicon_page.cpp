@@ -1,9 +1,9 @@
 // The lexicon grid and the entry window it opens.
 #include "Unit2.h"
 #include "data_source.h"
+#include "fetch_all.h"
 #include "fonts.h"
 #include "lexicon_page.h"
-#include "fetch_all.h"
 #include "running_program.h"
 #include "search_page.h"
 
@@ -34,7 +34,8 @@ Shown doubleClickAndRead(RunningProgram &program, QWidget *area, QPoint at)
     Shown shown;
     ui::TForm2 *window = program.form2;
     QTimer::singleShot(0, window, [window, &shown] {
-        shown = {window->isVisible(), window->isModal() || QApplication::activeModalWidget() == window,
+        shown = {window->isVisible(),
+                 window->isModal() || QApplication::activeModalWidget() == window,
                  window->Panel1->text(), window->Memo1->toPlainText()};
         window->close();
     });
@@ -95,8 +96,10 @@ private slots:
     {
         QCOMPARE(grid->geometry(), QRect(3, 3, 667, 528));
         QCOMPARE(grid->model()->columnCount(), 2);
-        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Kifejezés"));
-        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Jelentés"));
+        QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Kifejezés"));
+        QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(),
+                 QStringLiteral("Jelentés"));
         QCOMPARE(grid->columnWidth(0), 250);
         QCOMPARE(grid->columnWidth(1),
                  ui::defaultColumnWidth(grid->font(), grid->horizontalHeader()->font(), 3000,
@@ -244,10 +247,14 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("meaning");
-        QTest::newRow("è") << 2 << "crème" << "Tejszín; az è francia betű.";
-        QTest::newRow("½ ⅓") << 3 << "törtek" << "Az ½ és a ⅓ egy karakteren.";
-        QTest::newRow("№") << 4 << "sorszám" << "A № jel rövidítés.";
-        QTest::newRow("NULL meaning") << 5 << "üres" << "";
+        QTest::newRow("è") << 2 << "crème"
+                           << "Tejszín; az è francia betű.";
+        QTest::newRow("½ ⅓") << 3 << "törtek"
+                             << "Az ½ és a ⅓ egy karakteren.";
+        QTest::newRow("№") << 4 << "sorszám"
+                           << "A № jel rövidítés.";
+        QTest::newRow("NULL meaning") << 5 << "üres"
+                                      << "";
     }
 
     void specialCharactersArriveUnchanged()
@@ -257,7 +264,8 @@ private slots:
         QFETCH(QString, meaning);
         QCOMPARE(grid->model()->index(row, 0).data().toString(), term);
         QCOMPARE(grid->model()->index(row, 1).data().toString(), meaning);
-        const Shown shown = doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, row, 0));
+        const Shown shown =
+            doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, row, 0));
         QCOMPARE(shown.heading, term);
         QCOMPARE(shown.text, meaning);
     }
@@ -282,9 +290,11 @@ private slots:
 
     void oneEntryAfterAnotherLeavesNothingBehind()
     {
-        const Shown longOne = doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 11, 0));
+        const Shown longOne =
+            doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 11, 0));
         QVERIFY(longOne.text.size() > 3000); // whole, past the declared length
-        const Shown nullOne = doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 5, 0));
+        const Shown nullOne =
+            doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 5, 0));
         QCOMPARE(nullOne.heading, QStringLiteral("üres"));
         QCOMPARE(nullOne.text, QString());
     }
@@ -295,7 +305,8 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral(" Találat:"));
         QCOMPARE(window.size(), QSize(410, 347));
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QVERIFY(!(window.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        QVERIFY(!(window.windowFlags() &
+                  (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
         QCOMPARE(window.Panel1->geometry(), QRect(0, 0, 410, 41));
         QCOMPARE(window.Panel1->font().pixelSize(), 15);
         QVERIFY(window.Panel1->font().bold() && window.Panel1->font().italic());

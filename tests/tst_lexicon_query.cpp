@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
+using fixtures::allKeys;
 using store::LexiconConnection;
 using store::LexiconQuery;
-using fixtures::allKeys;
 
 namespace {
 
@@ -192,7 +192,8 @@ private slots:
             lexicon.query.runListing();
             QFAIL("the listing of a database without the table must fail");
         } catch (const store::StoreError &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("no such table: tbl_Ferdolin"));
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("no such table: tbl_Ferdolin"));
         }
         QVERIFY(!lexicon.query.isActive());
 

@@ -23,7 +23,8 @@ using State = app::Lifecycle::State;
 
 namespace {
 
-const QString kQuestion = QStringLiteral("Figyelem:|Biztosan be kívánja fejezni a program használatát ?");
+const QString kQuestion =
+    QStringLiteral("Figyelem:|Biztosan be kívánja fejezni a program használatát ?");
 const QString kExitStatus = QStringLiteral("Program használatásan befejezése ?");
 
 // Runs the event loop until the program ends it; returns the exit code.
@@ -37,7 +38,8 @@ private slots:
     void startupPutsTheLexiconInPlace()
     {
         RunningProgram program(fixtures::plainEntries(120));
-        QCOMPARE(program.form1->PageControl1->currentIndex(), ui::AboutPageIndex); // the designed page, until start-up
+        QCOMPARE(program.form1->PageControl1->currentIndex(),
+                 ui::AboutPageIndex); // the designed page, until start-up
         program.start();
 
         QCOMPARE(program.lifecycle->state(), State::Running);
@@ -135,7 +137,8 @@ private slots:
         QTest::addColumn<QString>("panelAfter");
         QTest::newRow("menu, No: runs on, the panel empties") << true << false << QString();
         QTest::newRow("menu, Yes: ends and cleans up") << true << true << QString();
-        QTest::newRow("close box, No: the question stays in the panel") << false << false << kExitStatus;
+        QTest::newRow("close box, No: the question stays in the panel")
+            << false << false << kExitStatus;
         QTest::newRow("close box, Yes: ends and cleans up") << false << true << QString();
     }
 

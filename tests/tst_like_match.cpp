@@ -15,6 +15,8 @@ namespace {
 // Pieces that make LIKE interesting: wildcards, ASCII case, accented letters in both cases,
 // and byte runs the engine reads in its own way (stray continuation bytes, overlong forms,
 // surrogates, U+FFFE, past U+10FFFF, lone lead bytes, NUL).
+// (Laid out by hand, a few pieces a line.)
+// clang-format off
 const std::vector<std::string> kPieces = {
     "%",        "_",        "a",        "A",        "b",        "z",        " ",
     "\xc3\xa9", "\xc3\x89", "\xc3\xbc", "\xc5\x91", "\xe2\x84\x96", "\xf0\x9f\x98\x80",
@@ -22,6 +24,7 @@ const std::vector<std::string> kPieces = {
     "\xef\xbf\xbe", "\xef\xbf\xbd", "\xf4\x90\x80\x80", "\xfe", "\xff", std::string(1, '\0'),
     "'",        "\\",       "[",
 };
+// clang-format on
 
 std::string randomText(std::mt19937 &random, int maxPieces, bool wildcards)
 {
@@ -40,25 +43,50 @@ class LikeMatchTest : public QObject {
     fixtures::LikeEvaluator stock{false};
     fixtures::LikeEvaluator ours{true};
 
-    void expectSame(const std::optional<std::string> &pattern, const std::optional<std::string> &text)
+    void expectSame(const std::optional<std::string> &pattern,
+                    const std::optional<std::string> &text)
     {
         const std::string want = stock.evaluate(pattern, text);
         const std::string got = ours.evaluate(pattern, text);
         if (want != got)
-            QFAIL(qPrintable(QStringLiteral("pattern %1, text %2: engine %3, ours %4")
-                                 .arg(QByteArray::fromStdString(pattern.value_or("NULL")).toHex(' '),
-                                      QByteArray::fromStdString(text.value_or("NULL")).toHex(' '),
-                                      QString::fromStdString(want), QString::fromStdString(got))));
+            QFAIL(
+                qPrintable(QStringLiteral("pattern %1, text %2: engine %3, ours %4")
+                               .arg(QByteArray::fromStdString(pattern.value_or("NULL")).toHex(' '),
+                                    QByteArray::fromStdString(text.value_or("NULL")).toHex(' '),
+                                    QString::fromStdString(want), QString::fromStdString(got))));
     }
 
 private slots:
     void patternsOverTheShippedLexicon_data()
     {
         QTest::addColumn<QString>("text");
-        for (const char *text : {"", "a", "függvény", "FÜGGVÉNY", "Függvény", "cella", "CELLA",
-                                 "é", "É", "_", "__", "%", "a%b", "a_b", "%_%", "ő", "tábla ",
-                                 " – ", "'", "l'", "SZUM", "x_y", "nincs ilyen szó sehol",
-                                 "e%e%e%e%e", "_é_", "\xe2\x80\x93", "½"})
+        for (const char *text : {"",
+                                 "a",
+                                 "függvény",
+                                 "FÜGGVÉNY",
+                                 "Függvény",
+                                 "cella",
+                                 "CELLA",
+                                 "é",
+                                 "É",
+                                 "_",
+                                 "__",
+                                 "%",
+                                 "a%b",
+                                 "a_b",
+                                 "%_%",
+                                 "ő",
+                                 "tábla ",
+                                 " – ",
+                                 "'",
+                                 "l'",
+                                 "SZUM",
+                                 "x_y",
+                                 "nincs ilyen szó sehol",
+                                 "e%e%e%e%e",
+                                 "_é_",
+                                 "\xe2\x80\x93",
+                                 "½"})
             QTest::newRow(text) << QString::fromUtf8(text);
     }
 
@@ -111,10 +139,13 @@ private slots:
         QTest::newRow("NUL ends the text") << QByteArray("%b%") << QByteArray("a\0b", 3);
         QTest::newRow("NUL ends the pattern") << QByteArray("%a\0zzz%", 7) << QByteArray("xa");
         QTest::newRow("overlong é") << QByteArray("%\xc3\xa9%") << QByteArray("x\xe0\x83\xa9");
-        QTest::newRow("é then stray byte") << QByteArray("%\xc3\xa9%") << QByteArray("\xc3\xa9\x80");
-        QTest::newRow("surrogate is U+FFFD") << QByteArray("%\xef\xbf\xbd%") << QByteArray("\xed\xa0\x80");
+        QTest::newRow("é then stray byte")
+            << QByteArray("%\xc3\xa9%") << QByteArray("\xc3\xa9\x80");
+        QTest::newRow("surrogate is U+FFFD")
+            << QByteArray("%\xef\xbf\xbd%") << QByteArray("\xed\xa0\x80");
         QTest::newRow("accented case") << QByteArray("%\xc3\x89%") << QByteArray("\xc3\xa9");
-        QTest::newRow("long 8-byte runs") << QByteArray("%needle%") << QByteArray(QByteArray(1000, 'x') + "NEEDLE");
+        QTest::newRow("long 8-byte runs")
+            << QByteArray("%needle%") << QByteArray(QByteArray(1000, 'x') + "NEEDLE");
     }
 
     void edges()

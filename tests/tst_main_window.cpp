@@ -10,9 +10,9 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
-#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QtTest>
@@ -23,7 +23,9 @@ namespace {
 
 QString withoutMarks(QString caption)
 {
-    return caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption.replace(QLatin1String("&&"), QLatin1String("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 QChar acceleratorOf(const QString &caption)
@@ -144,7 +146,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("marked");
-        QTest::newRow("first letters") << QStringList{"Alma", "Barack"} << QStringList{"&Alma", "&Barack"};
+        QTest::newRow("first letters")
+            << QStringList{"Alma", "Barack"} << QStringList{"&Alma", "&Barack"};
         QTest::newRow("taken first letter moves on")
             << QStringList{"Keresés", "Kilépés"} << QStringList{"&Keresés", "K&ilépés"};
         QTest::newRow("case does not make a letter new")
@@ -176,7 +179,8 @@ private slots:
         QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
         QEvent enter(QEvent::Enter), leave(QEvent::Leave);
         QCoreApplication::sendEvent(grid, &enter);
-        QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
+        QCOMPARE(form.statusPanelText(ui::HintPanel),
+                 QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
         QCoreApplication::sendEvent(grid, &leave);
         QCOMPARE(form.statusPanelText(ui::HintPanel), QString());
     }
@@ -196,7 +200,8 @@ private slots:
         form.MainMenu1.Keress1->showStatusText(&form); // the pointer rests on an item
         QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Adatok keresése !"));
         menu->hide();
-        QTRY_COMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
+        QTRY_COMPARE(form.statusPanelText(ui::HintPanel),
+                     QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
     }
 
     void theExitQuestionStaysInThePanelWhileItIsAsked()
@@ -231,11 +236,12 @@ private slots:
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QPoint>("topLeft");
         QTest::newRow("fits") << QRect(0, 0, 1280, 800) << QSize(710, 600) << QPoint(285, 100);
-        QTest::newRow("panel on the left and top") << QRect(64, 32, 1216, 768) << QSize(710, 600)
-                                                   << QPoint(317, 116);
+        QTest::newRow("panel on the left and top")
+            << QRect(64, 32, 1216, 768) << QSize(710, 600) << QPoint(317, 116);
         QTest::newRow("lower than the window: title bar stays on screen")
             << QRect(0, 24, 1024, 500) << QSize(710, 600) << QPoint(157, 24);
-        QTest::newRow("smaller both ways") << QRect(10, 20, 640, 480) << QSize(710, 600) << QPoint(10, 20);
+        QTest::newRow("smaller both ways")
+            << QRect(10, 20, 640, 480) << QSize(710, 600) << QPoint(10, 20);
     }
 
     void windowsAreCentredFrameIncluded()
@@ -271,10 +277,14 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         const QDate day(2026, 12, 15);
-        QTest::newRow("Hungarian") << QDateTime(day, QTime(9, 5, 7)) << "hu_HU" << "2026. 12. 15. 9:05:07";
-        QTest::newRow("Hungarian midnight") << QDateTime(day, QTime(0, 0)) << "hu_HU" << "2026. 12. 15.";
-        QTest::newRow("one second past midnight") << QDateTime(day, QTime(0, 0, 1)) << "hu_HU" << "2026. 12. 15. 0:00:01";
-        QTest::newRow("German") << QDateTime(day, QTime(23, 59, 59)) << "de_DE" << "15.12.26 23:59:59";
+        QTest::newRow("Hungarian") << QDateTime(day, QTime(9, 5, 7)) << "hu_HU"
+                                   << "2026. 12. 15. 9:05:07";
+        QTest::newRow("Hungarian midnight") << QDateTime(day, QTime(0, 0)) << "hu_HU"
+                                            << "2026. 12. 15.";
+        QTest::newRow("one second past midnight") << QDateTime(day, QTime(0, 0, 1)) << "hu_HU"
+                                                  << "2026. 12. 15. 0:00:01";
+        QTest::newRow("German") << QDateTime(day, QTime(23, 59, 59)) << "de_DE"
+                                << "15.12.26 23:59:59";
     }
 
     void clockText()

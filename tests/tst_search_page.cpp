@@ -1,7 +1,7 @@
 // Searching from the search page, going back to the full listing, and what the page shows.
 #include "data_source.h"
-#include "fixture_lexicon.h"
 #include "fetch_all.h"
+#include "fixture_lexicon.h"
 #include "running_program.h"
 #include "search_page.h"
 
@@ -23,10 +23,7 @@ class SearchPageTest : public QObject {
     ui::SearchPage *page = nullptr;
     QTableView *grid = nullptr;
 
-    int rowsTheGridCanReach()
-    {
-        return fixtures::fetchAllRows(*grid->model());
-    }
+    int rowsTheGridCanReach() { return fixtures::fetchAllRows(*grid->model()); }
 
 private slots:
     void init()
@@ -46,8 +43,8 @@ private slots:
             QRect geometry;
         };
         const Expected controls[] = {
-            {page->Edit1, {48, 99, 569, 21}},   {page->BitBtn1, {48, 144, 569, 25}},
-            {page->Panel1, {48, 192, 569, 3}},  {page->Panel2, {48, 336, 569, 3}},
+            {page->Edit1, {48, 99, 569, 21}},    {page->BitBtn1, {48, 144, 569, 25}},
+            {page->Panel1, {48, 192, 569, 3}},   {page->Panel2, {48, 336, 569, 3}},
             {page->BitBtn2, {48, 400, 569, 25}},
         };
         for (const Expected &control : controls)
@@ -132,7 +129,8 @@ private slots:
         QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
         QCOMPARE(program->form1->PageControl1->currentIndex(), ui::LexiconPageIndex);
         QCOMPARE(grid->currentIndex().row(), 0);
-        QCOMPARE(program->form1->FDQuery1.statementText(), std::string("Select * from tbl_Ferdolin"));
+        QCOMPARE(program->form1->FDQuery1.statementText(),
+                 std::string("Select * from tbl_Ferdolin"));
     }
 
     void aFailingStatementIsReportedAndStopsTheHandler()

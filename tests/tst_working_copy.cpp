@@ -20,7 +20,8 @@ const QByteArray kPayload("SQLite format 3\0 and then some bytes", 36);
 
 void write(const QString &path)
 {
-    store::writeWorkingCopy(path.toStdString(), std::span(kPayload.constData(), size_t(kPayload.size())));
+    store::writeWorkingCopy(path.toStdString(),
+                            std::span(kPayload.constData(), size_t(kPayload.size())));
 }
 
 QStringList entriesOf(const QTemporaryDir &dir)
@@ -38,15 +39,21 @@ private slots:
         QTest::addColumn<QString>("directory");
         QTest::addColumn<QString>("path");
 #ifdef _WIN32
-        QTest::newRow("plain") << R"(C:\Users\Anna)" << R"(C:\Users\Anna\Ferdolin.db)";
-        QTest::newRow("root doubles the separator") << R"(D:\)" << R"(D:\\Ferdolin.db)";
-        QTest::newRow("accented") << R"(C:\Szótár)" << R"(C:\Szótár\Ferdolin.db)";
-        QTest::newRow("network share")
-            << R"(\\szerver\közös)" << R"(\\szerver\közös\Ferdolin.db)";
+        QTest::newRow("plain") << R"(C:\Users\Anna)"
+                               << R"(C:\Users\Anna\Ferdolin.db)";
+        QTest::newRow("root doubles the separator") << R"(D:\)"
+                                                    << R"(D:\\Ferdolin.db)";
+        QTest::newRow("accented") << R"(C:\Szótár)"
+                                  << R"(C:\Szótár\Ferdolin.db)";
+        QTest::newRow("network share") << R"(\\szerver\közös)"
+                                       << R"(\\szerver\közös\Ferdolin.db)";
 #else
-        QTest::newRow("plain") << "/home/anna" << "/home/anna/Ferdolin.db";
-        QTest::newRow("root doubles the separator") << "/" << "//Ferdolin.db";
-        QTest::newRow("accented") << "/tmp/szótár" << "/tmp/szótár/Ferdolin.db";
+        QTest::newRow("plain") << "/home/anna"
+                               << "/home/anna/Ferdolin.db";
+        QTest::newRow("root doubles the separator") << "/"
+                                                    << "//Ferdolin.db";
+        QTest::newRow("accented") << "/tmp/szótár"
+                                  << "/tmp/szótár/Ferdolin.db";
 #endif
     }
 
@@ -105,7 +112,8 @@ private slots:
 #ifdef __linux__
         QTemporaryDir dir;
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                      QFileDevice::ReadOther | QFileDevice::ExeOther));
+                                                      QFileDevice::ReadOther |
+                                                      QFileDevice::ExeOther));
         const std::string path = store::workingCopyPath(dir.path().toStdString());
         // Root writes anywhere, so the attempt runs in a child that has given up root.
         const pid_t child = fork();
@@ -114,7 +122,8 @@ private slots:
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(3);
             try {
-                store::writeWorkingCopy(path, std::span(kPayload.constData(), size_t(kPayload.size())));
+                store::writeWorkingCopy(path,
+                                        std::span(kPayload.constData(), size_t(kPayload.size())));
                 _exit(0);
             } catch (const store::StoreError &) {
                 _exit(1);
@@ -170,7 +179,8 @@ private slots:
         }
         write(dir.filePath(QStringLiteral("Ferdolin.db")));
         for (const Entry &entry : entries)
-            QVERIFY2(QFileInfo::exists(dir.filePath(entry.name)) == entry.stays, qPrintable(entry.name));
+            QVERIFY2(QFileInfo::exists(dir.filePath(entry.name)) == entry.stays,
+                     qPrintable(entry.name));
         QVERIFY(entriesOf(dir).contains(QStringLiteral("Ferdolin.db")));
     }
 

@@ -18,10 +18,17 @@ std::string unescape(const std::string &field)
         if (++i == field.size())
             throw std::runtime_error("a lone backslash at the end of a field");
         switch (field[i]) {
-        case '\\': text += '\\'; break;
-        case 't': text += '\t'; break;
-        case 'n': text += '\n'; break;
-        default: throw std::runtime_error(std::string("unknown escape \\") + field[i]);
+        case '\\':
+            text += '\\';
+            break;
+        case 't':
+            text += '\t';
+            break;
+        case 'n':
+            text += '\n';
+            break;
+        default:
+            throw std::runtime_error(std::string("unknown escape \\") + field[i]);
         }
     }
     return text;
@@ -30,7 +37,8 @@ std::string unescape(const std::string &field)
 SourceEntry parseLine(const std::string &line)
 {
     const size_t firstTab = line.find('\t');
-    const size_t secondTab = firstTab == std::string::npos ? firstTab : line.find('\t', firstTab + 1);
+    const size_t secondTab =
+        firstTab == std::string::npos ? firstTab : line.find('\t', firstTab + 1);
     if (secondTab == std::string::npos || line.find('\t', secondTab + 1) != std::string::npos)
         throw std::runtime_error("expected three tab-separated fields");
 

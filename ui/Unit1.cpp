@@ -80,8 +80,8 @@ void TForm1::createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener
     // page built on its own would first measure its grid and labels in the default font, and
     // load that font only to throw it away.
     TabSheet1 = new LexiconPage(*DataSource1, PageControl1);
-    TabSheet2 = new SearchPage(*DataSource1, dialogs, [this](Page page) { selectPage(page); },
-                               PageControl1);
+    TabSheet2 = new SearchPage(
+        *DataSource1, dialogs, [this](Page page) { selectPage(page); }, PageControl1);
     TabSheet3 = new AboutPage(opener, PageControl1);
     PageControl1->addTab(TabSheet1, QStringLiteral("Lexikon"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Keresés"));
@@ -92,7 +92,8 @@ void TForm1::createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener
 void TForm1::createMenu()
 {
     MainMenu1 = MainMenu::create(menuBar());
-    connect(MainMenu1.Lexikon1, &QAction::triggered, this, [this] { selectPage(LexiconPageIndex); });
+    connect(MainMenu1.Lexikon1, &QAction::triggered, this,
+            [this] { selectPage(LexiconPageIndex); });
     connect(MainMenu1.Keress1, &QAction::triggered, this, [this] { selectPage(SearchPageIndex); });
     connect(MainMenu1.Bemutatkozs1, &QAction::triggered, this,
             [this] { selectPage(AboutPageIndex); });

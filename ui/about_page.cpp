@@ -53,12 +53,12 @@ AboutPage::AboutPage(platform::UrlOpener &opener, QWidget *parent)
     Label4 = createLine(this, "Label4", 192, 21, kTeal, Regular,
                         QStringLiteral("Tel.: ") + text(maker::kPhone) + QLatin1Char('.'));
     Label5 = createLine<LinkLine>(this, "Label5", 218, 21, kTeal, Underline,
-                        QStringLiteral("E-mail: ") + text(maker::kEmail));
+                                  QStringLiteral("E-mail: ") + text(maker::kEmail));
     Label6 = createLine<LinkLine>(this, "Label6", 274, 21, kTeal, Underline, text(maker::kWeb1));
     Label7 = createLine<LinkLine>(this, "Label7", 308, 21, kTeal, Underline, text(maker::kWeb2));
     Label8 = createLine<LinkLine>(this, "Label8", 342, 21, kTeal, Underline, text(maker::kWeb3));
     Label9 = createLine<LinkLine>(this, "Label9", 376, 21, kTeal, Underline,
-                        QStringLiteral("Android alkalmazások - Google Play "));
+                                  QStringLiteral("Android alkalmazások - Google Play "));
     Label13 = createLine(this, "Label13", 424, 21, kPurple, Italic, text(maker::kClosingLine));
 
     const std::pair<LinkLine *, void (AboutPage::*)()> links[] = {

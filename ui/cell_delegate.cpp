@@ -58,14 +58,15 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
     const bool selected = cell.state & QStyle::State_Selected;
-    const QPalette::ColorGroup group = cell.state & QStyle::State_Enabled
-                                           ? (cell.state & QStyle::State_Active ? QPalette::Normal
-                                                                                : QPalette::Inactive)
-                                           : QPalette::Disabled;
+    const QPalette::ColorGroup group =
+        cell.state & QStyle::State_Enabled
+            ? (cell.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive)
+            : QPalette::Disabled;
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     painter->save();
     painter->setFont(cell.font);
-    painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setClipRect(cell.rect);
     painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);

@@ -7,7 +7,7 @@
 namespace store {
 class LexiconQuery;
 struct LexiconEntry;
-}
+} // namespace store
 
 namespace ui {
 

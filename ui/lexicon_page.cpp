@@ -28,7 +28,8 @@ constexpr int kIndicatorWidth = 12;
 int defaultColumnWidth(const QFont &cellFont, const QFont &titleFont, int displayChars,
                        const QString &title)
 {
-    const int byDigits = QFontMetrics(cellFont).horizontalAdvance(QLatin1Char('0')) * displayChars + 4;
+    const int byDigits =
+        QFontMetrics(cellFont).horizontalAdvance(QLatin1Char('0')) * displayChars + 4;
     const int byTitle = QFontMetrics(titleFont).horizontalAdvance(title) + 4;
     return std::max(byDigits, byTitle);
 }
@@ -41,8 +42,8 @@ LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent),
     DBGrid1->setGeometry(3, 3, 667, 528); // taller than the page: the page clips its foot
     DBGrid1->setAccessibleName(QStringLiteral("Lexikon"));
     DBGrid1->setModel(&source);
-    setHint(DBGrid1, QStringLiteral(
-                         "Dupla klikk: megtekintés.|Dupla klikk: aktuális tétel megtekintése."));
+    setHint(DBGrid1,
+            QStringLiteral("Dupla klikk: megtekintés.|Dupla klikk: aktuális tétel megtekintése."));
     configureGrid();
 
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -81,9 +82,9 @@ void LexiconPage::configureGrid()
     titles->setStretchLastSection(false);
     titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DBGrid1->setColumnWidth(DataSource::TermColumn, kTermColumnWidth);
-    DBGrid1->setColumnWidth(DataSource::MeaningColumn,
-                            defaultColumnWidth(cellFont, titleFont, kMeaningDisplayChars,
-                                               QStringLiteral("Jelentés")));
+    DBGrid1->setColumnWidth(
+        DataSource::MeaningColumn,
+        defaultColumnWidth(cellFont, titleFont, kMeaningDisplayChars, QStringLiteral("Jelentés")));
 
     auto *indicator = new RowIndicator(m_source, DBGrid1);
     DBGrid1->setVerticalHeader(indicator);

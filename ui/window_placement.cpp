@@ -31,8 +31,7 @@ void moveFrameToCentre(QWidget *window)
 // centred with (the window manager has put its frame round it), centres again, and goes.
 class FrameWatcher : public QObject {
 public:
-    explicit FrameWatcher(QWidget *window)
-        : QObject(window), m_centredWith(frameSize(window))
+    explicit FrameWatcher(QWidget *window) : QObject(window), m_centredWith(frameSize(window))
     {
         setObjectName(QStringLiteral("FrameWatcher"));
         window->installEventFilter(this);
@@ -45,8 +44,8 @@ protected:
     {
         auto *window = static_cast<QWidget *>(watched);
         const QEvent::Type type = event->type();
-        const bool placed = type == QEvent::Move || type == QEvent::Resize ||
-                            type == QEvent::WindowActivate;
+        const bool placed =
+            type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowActivate;
         if (placed && frameSize(window) != m_centredWith) {
             window->removeEventFilter(this);
             moveFrameToCentre(window);

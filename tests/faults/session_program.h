@@ -16,10 +16,7 @@
 
 class SessionProgram : public fixtures::RunningProgram {
 public:
-    SessionProgram()
-        : RunningProgram(app::builtInLexicon())
-    {
-    }
+    SessionProgram() : RunningProgram(app::builtInLexicon()) {}
 
     // Shows the main window and runs start-up; true when the program is up.
     bool start()
@@ -29,7 +26,8 @@ public:
             if (lifecycle->state() == app::Lifecycle::State::Running)
                 QCoreApplication::exit(0);
         });
-        return QCoreApplication::exec() == 0 && lifecycle->state() == app::Lifecycle::State::Running;
+        return QCoreApplication::exec() == 0 &&
+               lifecycle->state() == app::Lifecycle::State::Running;
     }
 
     // The search page: type the text, press "Keresés indítása"; returns the count shown.
@@ -103,5 +101,4 @@ public:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
 };

@@ -18,8 +18,7 @@
 
 #include <malloc.h>
 
-namespace
-{
+namespace {
 
 constexpr int kOperations = 10000;
 constexpr int kWarmUp = 1000;
@@ -38,10 +37,7 @@ long residentKiB()
     return -1;
 }
 
-long heapInUseKiB()
-{
-    return long(mallinfo2().uordblks / 1024);
-}
+long heapInUseKiB() { return long(mallinfo2().uordblks / 1024); }
 
 long openDescriptors()
 {

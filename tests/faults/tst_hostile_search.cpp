@@ -2,8 +2,8 @@
 // conversions might choke on. Each is typed into the search box and searched for: the program
 // answers exactly as the quoted-literal statement does on the same lexicon (the same entries,
 // or, where that statement fails, one error box), keeps running, and writes nothing.
-#include "lexicon_page.h"
 #include "fetch_all.h"
+#include "lexicon_page.h"
 #include "running_program.h"
 #include "search_page.h"
 #include "store_error.h"
@@ -15,8 +15,7 @@
 
 using fixtures::RunningProgram;
 
-namespace
-{
+namespace {
 
 QString withNul(const char *before, const char *after)
 {

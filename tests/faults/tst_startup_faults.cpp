@@ -24,8 +24,7 @@
 using fixtures::RunningProgram;
 using State = app::Lifecycle::State;
 
-namespace
-{
+namespace {
 
 enum class Fault {
     ReadOnlyDirectory,
@@ -106,17 +105,14 @@ std::string thisProgram;
 
 #ifndef _WIN32
 // What is done in the child between fork and exec, to put the fault in place.
-[[noreturn]] void cannotSetUp()
-{
-    _exit(kCannotSetUp);
-}
+[[noreturn]] void cannotSetUp() { _exit(kCannotSetUp); }
 
 void giveUpRoot()
 {
     // Root writes anywhere; "nobody" gets only what the permission bits allow. Where the build
     // lies under a directory that nobody may enter (root's home, say), this is no place for it.
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 ||
-                           setuid(65534) != 0 || access(thisProgram.c_str(), X_OK) != 0))
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0 ||
+                           access(thisProgram.c_str(), X_OK) != 0))
         cannotSetUp();
 }
 
@@ -456,7 +452,8 @@ void StartupFaultsTest::runInAChild(Fault fault, const QString &message, const Q
     case Fault::ReadOnlyDirectory:
         QVERIFY(QFile::setPermissions(directory, everyoneReads | everyoneEnters));
         setUp = giveUpRoot;
-        withoutIt = "the child cannot give up root here, or may not run this program from where it lies";
+        withoutIt =
+            "the child cannot give up root here, or may not run this program from where it lies";
         break;
     case Fault::ReadOnlyFileSystem: {
         const QString stale = directory + QLatin1Char('/') + kCopy;

@@ -31,8 +31,8 @@ std::vector<tools::SourceEntry> plainEntries(int n)
 {
     std::vector<tools::SourceEntry> entries;
     for (int i = 0; i < n; ++i)
-        entries.push_back({2 * i + 1, "kifejezés " + std::to_string(i),
-                           "jelentés " + std::to_string(i)});
+        entries.push_back(
+            {2 * i + 1, "kifejezés " + std::to_string(i), "jelentés " + std::to_string(i)});
     return entries;
 }
 

@@ -11,7 +11,8 @@ std::string literalSearchStatement(const std::string &text)
             quoted += '\'';
     }
     quoted += "%'";
-    return "Select * FROM tbl_Ferdolin WHERE KIFEJEZES like " + quoted + " or LEIRAS like " + quoted;
+    return "Select * FROM tbl_Ferdolin WHERE KIFEJEZES like " + quoted + " or LEIRAS like " +
+           quoted;
 }
 
 std::vector<std::int64_t> literalSearchKeys(const store::Database &db, const std::string &text)
