@@ -1,5 +1,7 @@
 // Started from the desktop menu, the program works in a folder of its own: the user's home
 // folder, where desktops start programs, may hold a file of the working copy's name.
+#include "fixture_lexicon.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,12 +23,6 @@ QStringList execLine()
             return line.mid(5).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
     return {};
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -88,11 +84,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/Ferdolin.db")).size() > 0,
                                  20000);
         QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);
-        QCOMPARE(contentsOf(usersFile), kUsersOwnFile);
+        QCOMPARE(fixtures::fileBytes(usersFile), kUsersOwnFile);
 
         program.terminate();
         QVERIFY(program.waitForFinished());
-        QCOMPARE(contentsOf(usersFile), kUsersOwnFile);
+        QCOMPARE(fixtures::fileBytes(usersFile), kUsersOwnFile);
         QCOMPARE(QDir(home).entryList(QDir::Files), QStringList(QStringLiteral("Ferdolin.db")));
     }
 };

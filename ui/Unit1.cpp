@@ -114,12 +114,12 @@ bool TForm1::anotherWindowIsAsking() const
 
 void TForm1::showHintUnderPointer()
 {
-    if (anotherWindowIsAsking())
-        return;
+    // The same status tip that entering the control sends, so it takes the same way to panel 0.
     QWidget *widget = QApplication::widgetAt(QCursor::pos());
     for (; widget && widget->window() == this; widget = widget->parentWidget()) {
         if (!widget->statusTip().isEmpty()) {
-            StatusBar1->setPanelText(HintPanel, widget->statusTip());
+            QStatusTipEvent tip(widget->statusTip());
+            QCoreApplication::sendEvent(widget, &tip);
             return;
         }
     }
