@@ -9,6 +9,14 @@ set(CMAKE_C_COMPILER ${ferdolin_mingw_triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ferdolin_mingw_triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${ferdolin_mingw_triplet}-windres)
 
+# GCC's interprocedural register allocation lets a caller keep values in scratch registers that
+# its own copy of an inline or template function leaves alone. On this target the linker keeps
+# whichever object's copy of such a function comes first, and another copy may use those
+# registers: QRandomGenerator's Mersenne Twister lost its output pointer that way once the
+# program instantiated std::mt19937 too. Qt and Ferdolin are both compiled without it.
+set(CMAKE_C_FLAGS_INIT -fno-ipa-ra)
+set(CMAKE_CXX_FLAGS_INIT -fno-ipa-ra)
+
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${ferdolin_mingw_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
