@@ -124,6 +124,25 @@ private slots:
         expectStockPicture();
     }
 
+    void textsOverrunningTheirColumnPaintAsTheStockDelegateWould_data()
+    {
+        // Widths a pixel apart, so that in many rows a glyph reaches into the cell's last few
+        // pixels, past the text's margin. The columns stay wider than the grid, so the scroll
+        // bar keeps its place; scrolled to the end, the cells' right edges are in view.
+        QTest::addColumn<int>("width");
+        for (int width = 420; width < 423; ++width)
+            QTest::addRow("%d px", width) << width;
+    }
+
+    void textsOverrunningTheirColumnPaintAsTheStockDelegateWould()
+    {
+        // A text longer than its column is cut where the cell ends, as the stock delegate cuts
+        // it, not at the margin the text keeps from the cell's edge.
+        QFETCH(int, width);
+        grid->setColumnWidth(1, width);
+        expectStockPicture();
+    }
+
     void cutTextsPaintAsTheStockDelegateWould_data()
     {
         // Texts where a careless cut would show: the narrowest glyphs, and characters that take
