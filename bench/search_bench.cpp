@@ -1,8 +1,7 @@
 // Search and scrolling benchmarks.
 //   search_bench scale SOURCE.db TARGET.db FACTOR   copies the entries FACTOR times under new keys
-//   search_bench search RUNS DB...                  one line per lexicon and text:
-//                                                   "<entries> <text> <ours ms> <engine ms> <floor
-//                                                   ms>"
+//   search_bench search RUNS DB...                  one line per lexicon and text: "<entries>
+//                                                   <text> <ours ms> <engine ms> <floor ms>"
 //   search_bench scroll DB                          "<rows> <ms> <peak RSS KiB>"
 #include "data_source.h"
 #include "lexicon_connection.h"

@@ -18,6 +18,10 @@ set(FERDOLIN_MAKER_CLOSING_LINE "Egyedi szoftverfejlesztést is vállalunk – k
 set(FERDOLIN_LEXICON_DB "" CACHE FILEPATH
     "Embed this lexicon database as it is, instead of building one from lexicon.tsv")
 
+# A cross build (Windows) runs the lexicon builder of a native build; tools/windows/build.sh
+# makes one and gives its path here.
+set(FERDOLIN_HOST_BUILD_LEXICON "" CACHE FILEPATH "The build machine's build_lexicon")
+
 option(FERDOLIN_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 
 # The id the desktop file, the metainfo and the program share.

@@ -21,6 +21,13 @@ using fixtures::RunningProgram;
 
 namespace {
 
+// The grid's hint is the one that comes back when nothing else is showing in panel 0.
+void restPointerOnTheGrid(const ui::TForm1 &form)
+{
+    const QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
+    QCursor::setPos(grid->mapToGlobal(grid->rect().center()));
+}
+
 QString withoutMarks(QString caption)
 {
     return caption.replace(QLatin1String("&&"), QLatin1String("\x01"))
@@ -190,8 +197,7 @@ private slots:
         RunningProgram program(fixtures::plainEntries(3));
         program.start();
         ui::TForm1 &form = *program.form1;
-        QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
-        QCursor::setPos(grid->mapToGlobal(grid->rect().center()));
+        restPointerOnTheGrid(form);
         QCOMPARE(QApplication::widgetAt(QCursor::pos())->window(), &form);
 
         QMenu *menu = form.MainMenu1.Lehetsgek1;
@@ -211,8 +217,7 @@ private slots:
         RunningProgram program(fixtures::plainEntries(3));
         program.start();
         ui::TForm1 &form = *program.form1;
-        QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
-        QCursor::setPos(grid->mapToGlobal(grid->rect().center()));
+        restPointerOnTheGrid(form);
         QString panelWhileAsked;
         program.dialogs.answer = false;
         program.dialogs.whileAsking = [&] {
