@@ -86,6 +86,13 @@ def centre_of(node):
     return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 
+def on_the_bus(process):
+    """The program's accessible application; a program that has ended fails at once."""
+    if process.poll() is not None:
+        fail("Ferdolin ended (status %d) before it was on the accessibility bus" % process.returncode)
+    return application()
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -95,7 +102,7 @@ def main():
     time.sleep(0.5)
     ferdolin = subprocess.Popen([program], cwd=folder, env=environment)
     try:
-        app = wait_for("Ferdolin on the accessibility bus", application)
+        app = wait_for("Ferdolin on the accessibility bus", lambda: on_the_bus(ferdolin))
         count = wait_for("the hit count labelled by its caption", lambda: hit_count(app))
         if not count.isdigit() or int(count) == 0:
             fail("the hit count reads %r after start-up" % count)
