@@ -10,18 +10,15 @@
 # Needs root; asks for it through sudo. Exit status 0 means PASS.
 set -euo pipefail
 
-suite=bookworm
 settle_seconds=4 # the program must still be running this long after it started
 root_dir="$(cd "$(dirname "$0")/.." && pwd)"
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo --preserve-env=KEEP_CHROOT,DEBIAN_MIRROR,FERDOLIN_BUILD_DIR bash "$0" "$@"
 fi
+
+# shellcheck source=tools/debian-chroot.sh
+. "$root_dir/tools/debian-chroot.sh"
 
 if [ $# -ge 1 ]; then
   deb="$1"
@@ -32,53 +29,6 @@ fi
 [ -f "$deb" ] || fail "no package found: give its path, or run cpack in build/ first"
 deb="$(realpath "$deb")"
 
-# The first URI that serves $1 (a suite) in this machine's apt sources, one-line or deb822 style.
-apt_uri_for_suite() {
-  local found
-  found="$(
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-      [ -f "$file" ] || continue
-      awk -v suite="$1" '
-        $1 == "deb" {
-          i = 2
-          if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }   # skip [ options ]
-          if ($(i + 1) == suite) print $i
-        }' "$file"
-    done
-    for file in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$file" ] || continue
-      awk -v suite="$1" '
-        function stanza_done(  n, k, s, u) {
-          if (types ~ /(^| )deb( |$)/ && enabled != "no") {
-            n = split(suites, s, " ")
-            for (k = 1; k <= n; k++) if (s[k] == suite) { split(uris, u, " "); print u[1] }
-          }
-          types = uris = suites = enabled = ""
-        }
-        /^[ \t]*#/ { next }
-        /^[ \t]*$/ { stanza_done(); next }
-        { key = tolower($1); $1 = "" }
-        key == "types:" { types = $0 }
-        key == "uris:" { uris = $0 }
-        key == "suites:" { suites = $0 }
-        key == "enabled:" { enabled = tolower($2) }
-        END { stanza_done() }' "$file"
-    done
-  )"
-  echo "${found%%$'\n'*}"
-}
-
-# shellcheck source=/dev/null
-host_codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
-mirror="${DEBIAN_MIRROR:-$(apt_uri_for_suite "$suite")}"
-[ -n "$mirror" ] || mirror="$(apt_uri_for_suite "$host_codename")"
-[ -n "$mirror" ] || fail "no Debian mirror found in /etc/apt; set DEBIAN_MIRROR"
-security_mirror="$(apt_uri_for_suite "$suite-security")"
-
-"$root_dir/tools/install-packages.sh" debootstrap debian-archive-keyring
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/ferdolin-chroot.XXXXXX")"
-chroot_dir="$work/root"
 app_pgid=""
 
 # True while process $1 exists and is not a zombie waiting to be reaped.
@@ -102,56 +52,9 @@ stop_program() {
   app_pgid=""
 }
 
-mounts_under_work() { awk -v dir="$work/" 'index($2, dir) == 1 { print $2 }' /proc/self/mounts; }
+before_cleanup() { stop_program; }
 
-cleanup() {
-  local status=$? mount_point
-  stop_program
-  # Deepest first; a lazy unmount when something still holds it.
-  for mount_point in $(mounts_under_work | sort -r); do
-    umount "$mount_point" 2>/dev/null || umount -l "$mount_point" || true
-  done
-  if [ "${KEEP_CHROOT:-0}" = 1 ]; then
-    echo "Chroot kept: $chroot_dir (remove with: rm -rf --one-file-system $work)"
-  elif [ -n "$(mounts_under_work)" ]; then
-    echo "Still mounted under $work, so it was not removed:" >&2
-    mounts_under_work >&2
-  else
-    rm -rf --one-file-system "$work"
-  fi
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-in_chroot() {
-  chroot "$chroot_dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-}
-
-# Runs a step with its output in a log, shown only when the step fails.
-step() {
-  local what="$1" log="$work/step.log"
-  shift
-  echo "== $what"
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 40 "$log" >&2
-    fail "$what"
-  fi
-}
-
-step "Debian $suite from $mirror into $chroot_dir" \
-  debootstrap --variant=minbase "$suite" "$chroot_dir" "$mirror"
-
-{
-  echo "deb $mirror $suite main"
-  echo "deb $mirror $suite-updates main"
-  [ -z "$security_mirror" ] || echo "deb $security_mirror $suite-security main"
-} >"$chroot_dir/etc/apt/sources.list"
-cp -L --remove-destination /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
-printf '#!/bin/sh\nexit 101\n' >"$chroot_dir/usr/sbin/policy-rc.d" # start no services
-chmod 755 "$chroot_dir/usr/sbin/policy-rc.d"
-mount -t proc proc "$chroot_dir/proc"
+make_chroot
 
 package="/tmp/$(basename "$deb")"
 cp "$deb" "$chroot_dir$package"

@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-60}"
 
-"$root/tools/install-build-packages.sh" clang libclang-rt-dev
+"$root/tools/install-build-packages.sh" @fuzz
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
 cmake -S "$root" -B "$build" "${generator[@]}" -DFERDOLIN_FUZZ=ON \

@@ -5,7 +5,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FERDOLIN_BUILD_DIR:-$root/build}"
 
-"$root/tools/install-packages.sh" lintian dpkg-dev
+"$root/tools/install-packages.sh" @lint-deb
 (cd "$build" && cpack -G DEB >/dev/null)
 package="$(ls -t "$build"/ferdolin_*.deb | head -n 1)"
 echo "lintian on $(basename "$package"):"

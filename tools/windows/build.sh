@@ -11,7 +11,7 @@ build="${FERDOLIN_WINDOWS_BUILD_DIR:-$root/build-windows}"
 host="${FERDOLIN_WINDOWS_HOST_DIR:-$root/build-windows-host}"
 
 "$root/tools/windows/toolchain.sh"
-"$root/tools/install-build-packages.sh" nsis
+"$root/tools/install-build-packages.sh" @windows-installer
 
 configure() {
   local folder="$1"

@@ -9,7 +9,7 @@ build="${FERDOLIN_WINDOWS_BUILD_DIR:-$root/build-windows}"
 started=$SECONDS
 "$root/tools/windows/build.sh" "$@"
 echo "Windows build: $((SECONDS - started)) s"
-"$root/tools/install-packages.sh" wine wine64 fonts-dejavu-core xvfb xauth python3
+"$root/tools/install-packages.sh" @windows-test
 
 tested=$SECONDS
 rm -rf "$build/wineprefix" "$build/wineprefix.lock" # a fresh prefix for every run

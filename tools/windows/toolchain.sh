@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Builds what Ferdolin.exe links against, once, into a cache outside the clone:
-#   a static Qt 6.4.2 (Core, Gui, Widgets, Test; the "windows" and "offscreen" platforms) from
+#   a static Qt 6.4 (Core, Gui, Widgets, Test; the "windows" and "offscreen" platforms) from
 #   Debian's qt6-base source package, and a static SQLite from Debian's sqlite3 source package,
 #   both cross-compiled for x86_64-w64-mingw32 with a static runtime.
+# The sources are the versions of this machine's qt6-base-dev and libsqlite3-dev: the cross build
+# runs the host's moc, rcc and uic, which must match the Qt they generate code for. They come
+# from the deb-src twins of the machine's own apt sources, so any mirror or proxy set up there
+# is used.
 # A complete cache built by the same recipe is reused as it is. The cache path is fixed, because
 # Qt's generated qt.toolchain.cmake records the absolute path of the toolchain file it was
-# built with (the copy kept inside the cache).
+# built with (the copy kept inside the cache); cmake/windows-toolchain.cmake names it.
 # Usage: tools/windows/toolchain.sh
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
-cache=/var/cache/ferdolin/mingw-qt-6.4.2
+cache="$(sed -n 's/^set(FERDOLIN_WINDOWS_TOOLCHAIN_DIR \(.*\))$/\1/p' "$repo/cmake/windows-toolchain.cmake")"
 work="${FERDOLIN_TOOLCHAIN_WORK:-/var/tmp/ferdolin-mingw-qt-work}"
-qt_version=6.4.2
-sqlite_version=3.40.1
 
 started=$SECONDS
 say() { printf '[toolchain %4ds] %s\n' $((SECONDS - started)) "$*"; }
+fail() {
+  say "$*" >&2
+  exit 1
+}
+[ -n "$cache" ] || fail "cmake/windows-toolchain.cmake names no FERDOLIN_WINDOWS_TOOLCHAIN_DIR"
 step() {
   local what="$1"
   shift
@@ -48,10 +55,30 @@ qt_options=(
 )
 sqlite_defines=(-DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION)
 
+# The Debian version of the installed package $1, and its upstream part (no epoch, no revision,
+# no binary-only rebuild suffix).
+installed_version() { dpkg-query -W -f='${Version}' "$1"; }
+upstream_of() {
+  local version="${1#*:}"
+  echo "${version%-*}"
+}
+source_version_of() { echo "${1%+b[0-9]*}"; }
+
+read_source_versions() {
+  qt_source_version="$(source_version_of "$(installed_version qt6-base-dev)")"
+  sqlite_source_version="$(source_version_of "$(installed_version libsqlite3-dev)")"
+  qt_upstream="$(upstream_of "$qt_source_version")"
+  sqlite_upstream="$(upstream_of "$sqlite_source_version")"
+  case "$qt_upstream" in
+  6.4.*) ;;
+  *) fail "qt6-base-dev $qt_source_version is installed, but this recipe and its patch are for Qt 6.4.x" ;;
+  esac
+}
+
 # Everything that decides what lands in the cache; a cache made by another recipe is rebuilt.
 recipe() {
-  echo "qt $qt_version: ${qt_options[*]}"
-  echo "sqlite $sqlite_version: ${sqlite_defines[*]}"
+  echo "qt6-base $qt_source_version: ${qt_options[*]}"
+  echo "sqlite3 $sqlite_source_version: ${sqlite_defines[*]}"
   sha256sum "$here/qt-without-wintab.patch" "$repo/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1
 }
 
@@ -60,31 +87,28 @@ cache_is_complete() {
     [ -f "$cache/qt/lib/cmake/Qt6/qt.toolchain.cmake" ] && [ -f "$cache/sqlite/lib/libsqlite3.a" ]
 }
 
-install_packages() {
-  local as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  "$repo/tools/install-packages.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev cmake ninja-build qt6-base-dev \
-    qt6-base-dev-tools dpkg-dev build-essential tcl perl patch xz-utils
-}
-
-# Source packages through a private source list, so the system's apt configuration stays as it is.
+# Source packages through a private source list, so the system's apt configuration stays as it
+# is: the deb-src twin of every source of this Debian release that the machine uses.
 fetch_sources() {
-  local apt_dir="$work/apt"
+  local apt_dir="$work/apt" codename
   mkdir -p "$apt_dir/lists/partial" "$work/src"
-  echo "deb-src http://deb.debian.org/debian bookworm main" >"$apt_dir/sources.list"
-  echo "deb-src http://deb.debian.org/debian-security bookworm-security main" >>"$apt_dir/sources.list"
+  codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
+  "$repo/tools/apt-sources.sh" "$codename" "$codename-updates" "$codename-security" |
+    sed 's/^/deb-src /' >"$apt_dir/sources.list"
+  [ -s "$apt_dir/sources.list" ] || fail "no apt source for $codename in /etc/apt"
   local apt_options=(-o "Dir::Etc::sourcelist=$apt_dir/sources.list" -o Dir::Etc::sourceparts=-
     -o "Dir::State::Lists=$apt_dir/lists" -o APT::Sandbox::User=root)
   apt-get "${apt_options[@]}" update
-  (cd "$work/src" && apt-get "${apt_options[@]}" source "qt6-base=$qt_version+dfsg-10" sqlite3)
-  test -d "$work/src/qt6-base-$qt_version+dfsg"
-  test -d "$work/src/sqlite3-$sqlite_version"
+  (cd "$work/src" && apt-get "${apt_options[@]}" source "qt6-base=$qt_source_version" \
+    "sqlite3=$sqlite_source_version") ||
+    fail "the sources of the installed qt6-base-dev and libsqlite3-dev are not in the archive;" \
+      "upgrade them (apt-get upgrade) and run again"
+  test -d "$work/src/qt6-base-$qt_upstream"
+  test -d "$work/src/sqlite3-$sqlite_upstream"
 }
 
 build_qt() {
-  local source="$work/src/qt6-base-$qt_version+dfsg"
+  local source="$work/src/qt6-base-$qt_upstream"
   (cd "$source" && patch -p1 --forward <"$here/qt-without-wintab.patch")
   cmake -S "$source" -B "$work/qt-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64-x86_64.cmake" \
@@ -103,7 +127,7 @@ compile_qt() {
 }
 
 build_sqlite() {
-  local source="$work/src/sqlite3-$sqlite_version" amalgamation="$work/sqlite-host"
+  local source="$work/src/sqlite3-$sqlite_upstream" amalgamation="$work/sqlite-host"
   mkdir -p "$amalgamation" "$cache/sqlite/include" "$cache/sqlite/lib"
   # The source package is the raw tree: the one-file amalgamation is made on the host first.
   (cd "$amalgamation" && "$source/configure" --disable-tcl >/dev/null && make sqlite3.c sqlite3.h >/dev/null)
@@ -114,20 +138,21 @@ build_sqlite() {
 }
 
 main() {
+  "$repo/tools/install-packages.sh" @windows-toolchain
+  read_source_versions
   if cache_is_complete; then
     say "reusing the complete cache in $cache"
     return
   fi
   say "building the Windows toolchain into $cache (work folder $work)"
-  step "installing the Debian packages" install_packages
   rm -rf "$cache" "$work"
   mkdir -p "$cache" "$work"
   cp "$repo/cmake/mingw-w64-x86_64.cmake" "$cache/"
   step "fetching the qt6-base and sqlite3 source packages" fetch_sources
-  step "building SQLite $sqlite_version" build_sqlite
-  step "configuring Qt $qt_version" build_qt
-  step "compiling Qt $qt_version" compile_qt
-  step "installing Qt $qt_version" cmake --install "$work/qt-build" >/dev/null
+  step "building SQLite $sqlite_source_version" build_sqlite
+  step "configuring Qt $qt_source_version" build_qt
+  step "compiling Qt $qt_source_version" compile_qt
+  step "installing Qt $qt_source_version" cmake --install "$work/qt-build" >/dev/null
   recipe >"$cache/recipe"
   rm -rf "$work"
   say "cache complete: $(du -sh "$cache" | cut -f1) in $cache"

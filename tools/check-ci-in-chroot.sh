@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Proves that CI passes on a brand-new machine: makes a Debian 12 chroot with nothing but the
+# base system, git and certificates, clones this repository's HEAD into it and runs
+# `CI=true bash .ci/run` there, cold toolchain and all. Slow (up to an hour and a half on two
+# cores), so it is run by hand, not by CI.
+#
+# Usage: tools/check-ci-in-chroot.sh
+#   KEEP_CHROOT=1 keeps the chroot afterwards for a closer look.
+#   DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
+#   The run's whole output is also kept in $FERDOLIN_CHROOT_CI_LOG (default
+#   ${TMPDIR:-/tmp}/ferdolin-ci-in-chroot.log).
+# Needs root; asks for it through sudo. Exit status 0 means PASS.
+set -euo pipefail
+root_dir="$(cd "$(dirname "$0")/.." && pwd)"
+log="${FERDOLIN_CHROOT_CI_LOG:-${TMPDIR:-/tmp}/ferdolin-ci-in-chroot.log}"
+
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo --preserve-env=KEEP_CHROOT,DEBIAN_MIRROR,FERDOLIN_CHROOT_CI_LOG bash "$0" "$@"
+fi
+
+# shellcheck source=tools/debian-chroot.sh
+. "$root_dir/tools/debian-chroot.sh"
+
+started=$SECONDS
+make_chroot --include=git,ca-certificates
+for system_dir in /sys /dev /dev/pts /dev/shm; do
+  mountpoint -q "$system_dir" || continue
+  mkdir -p "$chroot_dir$system_dir"
+  mount --bind "$system_dir" "$chroot_dir$system_dir"
+done
+
+clone=/root/ferdolin
+git clone --quiet --no-local "$root_dir" "$chroot_dir$clone"
+echo "== CI in the chroot on $(git -C "$chroot_dir$clone" log -1 --format='%h %s')"
+echo "   output: $log"
+status=0
+in_chroot CI=true bash -c "cd $clone && bash .ci/run" 2>&1 | tee "$log" || status=$?
+minutes=$(((SECONDS - started + 59) / 60))
+if [ "$status" -ne 0 ]; then
+  fail "CI in a fresh Debian $suite chroot, exit status $status after $minutes min (log: $log)"
+fi
+echo "PASS: CI in a fresh Debian $suite chroot, from a fresh clone, in $minutes min"

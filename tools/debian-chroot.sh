@@ -1,0 +1,84 @@
+# A fresh Debian 12 chroot for the by-hand checks (tools/check-deb-in-chroot.sh,
+# tools/check-ci-in-chroot.sh): sourced, not run. The caller runs as root and sets root_dir (the
+# checkout) first. It makes a work folder; on exit everything mounted in it is unmounted and it
+# is removed, unless KEEP_CHROOT=1. A caller with something of its own to stop first defines
+# before_cleanup.
+# DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
+
+suite=bookworm
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The first URI that serves $1 (a suite) in this machine's apt sources.
+apt_uri_for_suite() {
+  "$root_dir/tools/apt-sources.sh" "$1" | sed 's/^\[[^]]*\] //' | awk 'NR == 1 { print $1 }'
+}
+
+# shellcheck source=/dev/null
+host_codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+mirror="${DEBIAN_MIRROR:-$(apt_uri_for_suite "$suite")}"
+[ -n "$mirror" ] || mirror="$(apt_uri_for_suite "$host_codename")"
+[ -n "$mirror" ] || fail "no Debian mirror found in /etc/apt; set DEBIAN_MIRROR"
+security_mirror="$(apt_uri_for_suite "$suite-security")"
+
+"$root_dir/tools/install-packages.sh" debootstrap debian-archive-keyring
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/ferdolin-chroot.XXXXXX")"
+chroot_dir="$work/root"
+
+mounts_under_work() { awk -v dir="$work/" 'index($2, dir) == 1 { print $2 }' /proc/self/mounts; }
+
+cleanup() {
+  local status=$? mount_point
+  if declare -F before_cleanup >/dev/null; then before_cleanup; fi
+  # Deepest first; a lazy unmount when something still holds it.
+  for mount_point in $(mounts_under_work | sort -r); do
+    umount "$mount_point" 2>/dev/null || umount -l "$mount_point" || true
+  done
+  if [ "${KEEP_CHROOT:-0}" = 1 ]; then
+    echo "Chroot kept: $chroot_dir (remove with: rm -rf --one-file-system $work)"
+  elif [ -n "$(mounts_under_work)" ]; then
+    echo "Still mounted under $work, so it was not removed:" >&2
+    mounts_under_work >&2
+  else
+    rm -rf --one-file-system "$work"
+  fi
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+in_chroot() {
+  chroot "$chroot_dir" /usr/bin/env -i HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+
+# Runs a step with its output in a log, shown only when the step fails.
+step() {
+  local what="$1" log="$work/step.log"
+  shift
+  echo "== $what"
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    fail "$what"
+  fi
+}
+
+# The base system (with any further debootstrap options), apt pointed at this machine's mirrors,
+# name resolution, no services started by package scripts, and /proc.
+make_chroot() {
+  step "Debian $suite from $mirror into $chroot_dir" \
+    debootstrap --variant=minbase "$@" "$suite" "$chroot_dir" "$mirror"
+  {
+    echo "deb $mirror $suite main"
+    echo "deb $mirror $suite-updates main"
+    [ -z "$security_mirror" ] || echo "deb $security_mirror $suite-security main"
+  } >"$chroot_dir/etc/apt/sources.list"
+  cp -L --remove-destination /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
+  printf '#!/bin/sh\nexit 101\n' >"$chroot_dir/usr/sbin/policy-rc.d" # start no services
+  chmod 755 "$chroot_dir/usr/sbin/policy-rc.d"
+  mount -t proc proc "$chroot_dir/proc"
+}
