@@ -19,14 +19,17 @@ Lifecycle::Lifecycle(ui::TForm1 &form, platform::Dialogs &dialogs, ResourceOpene
     form.setCloseHandler([this] { return FormClose(); });
 }
 
-std::string Lifecycle::workingCopyPath() const { return store::workingCopyPath(m_form.v_prdir); }
+std::string Lifecycle::workingCopyPath() const
+{
+    return store::workingCopyPath(m_form.workingDirectory());
+}
 
 void Lifecycle::FormShow()
 {
     m_form.setWorkingDirectory(store::currentDirectory());
     // Without a working directory (it was removed under us) the copy has nowhere to go; an
     // empty directory text would put it in the file system's root instead.
-    if (m_form.v_prdir.empty())
+    if (m_form.workingDirectory().empty())
         return failStartup("Hiba történt - 2 !");
     const std::string path = workingCopyPath();
     {

@@ -74,8 +74,9 @@ int main(int argc, char *argv[])
     platform::DesktopUrlOpener opener;
     app::Program program(dialogs, opener, app::builtInLexicon);
     ui::TForm1 &form = program.Form1;
-    FirstPaint probe([&form] { return form.DataSource1->rowCount() > 0; });
-    form.TabSheet1->DBGrid1->viewport()->installEventFilter(&probe);
+    const auto *listing = form.findChild<const QAbstractItemModel *>(QStringLiteral("DataSource1"));
+    FirstPaint probe([listing] { return listing->rowCount() > 0; });
+    form.findChild<QTableView *>(QStringLiteral("DBGrid1"))->viewport()->installEventFilter(&probe);
     form.show();
     return QApplication::exec();
 }

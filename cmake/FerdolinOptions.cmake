@@ -27,7 +27,9 @@ option(FERDOLIN_FUZZ "Build the libFuzzer targets (clang only)" OFF)
 # The id the desktop file, the metainfo and the program share.
 set(FERDOLIN_APP_ID org.example.ferdolin)
 
-option(FERDOLIN_WARNINGS_AS_ERRORS "Stop the build at the first compiler warning" ON)
+# Our own builds (./test.sh, CI, the sanitizer, fuzzing and Windows scripts) turn it on; a
+# packager's build keeps going when a newer compiler brings a new warning.
+option(FERDOLIN_WARNINGS_AS_ERRORS "Stop the build at the first compiler warning" OFF)
 
 # The tests, the packaging checks and the benchmarks; off builds the program alone.
 option(BUILD_TESTING "Build the tests and the benchmarks" ON)

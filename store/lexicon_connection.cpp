@@ -1,9 +1,23 @@
 #include "lexicon_connection.h"
 
 #include "like_function.h"
+#include "relative_name_vfs.h"
 #include "store_error.h"
+#include "working_copy.h"
 
 namespace store {
+namespace {
+
+// The engine refuses a path longer than its file layer's limit, even where the system takes
+// it. The working copy lies in the current directory, so there its bare name reaches it.
+Database openDatabase(const std::string &path)
+{
+    if (path.size() <= longestEnginePath() || path != workingCopyPath(currentDirectory()))
+        return Database::openReadWrite(path);
+    return Database::openReadWrite(kWorkingCopyName, relativeNameVfs());
+}
+
+} // namespace
 
 std::vector<std::string> LexiconConnection::openingPragmas() const
 {
@@ -21,7 +35,7 @@ std::vector<std::string> LexiconConnection::openingPragmas() const
 
 void LexiconConnection::open()
 {
-    Database db = Database::openReadWrite(m_parameters.database);
+    Database db = openDatabase(m_parameters.database);
     registerLikeFunction(db.handle());
     for (const std::string &statement : openingPragmas())
         db.exec(statement);

@@ -21,24 +21,24 @@ Database &Database::operator=(Database &&other) noexcept
     return *this;
 }
 
-Database Database::open(const std::string &path, int flags)
+Database Database::open(const std::string &path, int flags, const char *vfs)
 {
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, vfs);
     Database owner(db);
     if (rc != SQLITE_OK)
         throw StoreError(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     return owner;
 }
 
-Database Database::openReadWrite(const std::string &path)
+Database Database::openReadWrite(const std::string &path, const char *vfs)
 {
-    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
 }
 
 Database Database::openReadOnly(const std::string &path)
 {
-    return open(path, SQLITE_OPEN_READONLY);
+    return open(path, SQLITE_OPEN_READONLY, nullptr);
 }
 
 void Database::exec(const std::string &sql)
@@ -63,13 +63,34 @@ std::string Database::lastError() const
     return m_db ? sqlite3_errmsg(m_db) : "database is not open";
 }
 
+namespace {
+
+// True when the text after the first statement holds nothing but white space, semicolons and
+// comments: preparing it yields no statement.
+bool isEmptyRest(sqlite3 *db, const char *rest, const char *end)
+{
+    sqlite3_stmt *next = nullptr;
+    const int rc = sqlite3_prepare_v2(db, rest, static_cast<int>(end - rest), &next, nullptr);
+    sqlite3_finalize(next);
+    return rc == SQLITE_OK && next == nullptr;
+}
+
+} // namespace
+
 Statement::Statement(const Database &db, const std::string &sql) : m_db(db.handle())
 {
     if (!m_db)
         throw StoreError("database is not open");
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr) !=
+    const char *end = sql.c_str() + sql.size();
+    const char *rest = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, &rest) !=
         SQLITE_OK)
         throw StoreError(sqlite3_errmsg(m_db));
+    // A second statement would never run; say so instead of dropping it.
+    if (rest && !isEmptyRest(m_db, rest, end)) {
+        sqlite3_finalize(std::exchange(m_stmt, nullptr));
+        throw StoreError("SQL text left over after the first statement: " + std::string(rest, end));
+    }
 }
 
 Statement::~Statement() { sqlite3_finalize(m_stmt); }

@@ -20,8 +20,8 @@ public:
     Database &operator=(const Database &) = delete;
 
     // Opens read-write, creating the file if it is missing. The name is passed on unchanged
-    // (see working_copy.h for what a path's text is).
-    static Database openReadWrite(const std::string &path);
+    // (see os.h for what a path's text is); vfs names the engine's file layer, or its default.
+    static Database openReadWrite(const std::string &path, const char *vfs = nullptr);
     // Opens an existing file for reading only, for checks that must not change it.
     static Database openReadOnly(const std::string &path);
 
@@ -33,7 +33,7 @@ public:
 
 private:
     explicit Database(sqlite3 *db) : m_db(db) {}
-    static Database open(const std::string &path, int flags);
+    static Database open(const std::string &path, int flags, const char *vfs);
     sqlite3 *m_db = nullptr;
 };
 

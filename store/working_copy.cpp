@@ -1,6 +1,6 @@
 #include "working_copy.h"
 
-#include "process_alive.h"
+#include "os.h"
 #include "store_error.h"
 
 #include <cerrno>
@@ -11,44 +11,13 @@
 #include <string_view>
 #include <system_error>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace store {
 namespace fs = std::filesystem;
 
 namespace {
 
-#ifdef _WIN32
-constexpr const char *kSeparator = "\\";
-#else
-constexpr const char *kSeparator = "/";
-#endif
-
 // The fresh file beside the working copy is named "<name>.part-<process id>-<random number>".
 constexpr std::string_view kPartInfix = ".part-";
-
-std::FILE *openExclusive(const fs::path &path)
-{
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"wbx");
-#else
-    return std::fopen(path.c_str(), "wbx");
-#endif
-}
-
-// Replaces whatever is at `to` in one step.
-void replaceFile(const fs::path &from, const fs::path &to, std::error_code &error)
-{
-#ifdef _WIN32
-    error.clear();
-    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING))
-        error = std::error_code(static_cast<int>(GetLastError()), std::system_category());
-#else
-    fs::rename(from, to, error);
-#endif
-}
 
 std::string systemMessage(int error) { return std::generic_category().message(error); }
 
@@ -109,32 +78,9 @@ std::FILE *createSibling(const std::string &path, fs::path &created)
 
 } // namespace
 
-std::string currentDirectory()
-{
-    std::error_code error;
-    const fs::path directory = fs::current_path(error);
-    if (error)
-        return {};
-#ifdef _WIN32
-    const std::u8string text = directory.u8string();
-    return std::string(text.begin(), text.end());
-#else
-    return directory.native();
-#endif
-}
-
 std::string workingCopyPath(const std::string &directory)
 {
-    return directory + kSeparator + kWorkingCopyName;
-}
-
-fs::path toFsPath(const std::string &path)
-{
-#ifdef _WIN32
-    return fs::path(std::u8string(path.begin(), path.end()));
-#else
-    return fs::path(path);
-#endif
+    return directory + pathSeparator() + kWorkingCopyName;
 }
 
 void writeWorkingCopy(const std::string &path, std::span<const char> bytes)

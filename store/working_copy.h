@@ -1,6 +1,7 @@
 #pragma once
 
-#include <filesystem>
+#include "os.h"
+
 #include <span>
 #include <string>
 
@@ -8,18 +9,11 @@ namespace store {
 
 inline constexpr const char *kWorkingCopyName = "Ferdolin.db";
 
-// Paths here are text as the operating system gives it: on Windows UTF-8, elsewhere the file
-// system's own bytes, which need not be valid UTF-8 (an old Latin-1 folder name, say). They are
-// passed on unchanged, to the file system and to the engine alike.
-
-// The current working directory, or an empty text when there is none (it was removed).
-std::string currentDirectory();
+// Paths are text as the operating system gives it (see os.h).
 
 // The directory as text, then the platform's separator and the file name, joined as plain
 // text: a root directory keeps its own separator and gains a second one.
 std::string workingCopyPath(const std::string &directory);
-
-std::filesystem::path toFsPath(const std::string &path);
 
 // Puts exactly these bytes at the path. They go to a fresh file beside it first, which is then
 // renamed over the path, so whatever stood there (a stale copy, a link) is replaced and never

@@ -1,5 +1,6 @@
 // The about page: its lines as designed, and which of them hand an address to the desktop.
 #include "about_page.h"
+#include "find_child.h"
 #include "link_line.h"
 #include "maker_settings.h"
 #include "running_program.h"
@@ -28,7 +29,7 @@ private slots:
         program = std::make_unique<RunningProgram>(fixtures::plainEntries(2));
         program->start();
         program->form1->selectPage(ui::AboutPageIndex);
-        page = program->form1->TabSheet3;
+        page = fixtures::child<ui::AboutPage>(program->form1, "TabSheet3");
     }
     void cleanup() { program.reset(); }
 

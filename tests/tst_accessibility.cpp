@@ -2,6 +2,7 @@
 // tells the user what kind of thing it is.
 #include "Unit2.h"
 #include "about_page.h"
+#include "find_child.h"
 #include "lexicon_page.h"
 #include "link_line.h"
 #include "maker_settings.h"
@@ -39,7 +40,8 @@ class AccessibilityTest : public QObject {
         if (name == QLatin1String("Form2.Panel1"))
             return program->form2->Panel1;
         if (name.startsWith(QLatin1String("StatusBar1.Panel")))
-            return program->form1->StatusBar1->panel(ui::StatusPanel(name.back().digitValue()));
+            return fixtures::child<ui::StatusPanels>(program->form1, "StatusBar1")
+                ->panel(ui::StatusPanel(name.back().digitValue()));
         return program->form1->findChild<QObject *>(name);
     }
 
@@ -92,7 +94,7 @@ private slots:
 
     void countIsLabelledByItsCaption()
     {
-        const auto *page = program->form1->TabSheet2;
+        const auto *page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
         // Label: the paired object is the label of this one.
         const auto relations = accessibleOf(page->Label12)->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
@@ -101,7 +103,7 @@ private slots:
 
     void countIsReadAfterASearch()
     {
-        auto *page = program->form1->TabSheet2;
+        auto *page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
         page->Edit1->setText(QStringLiteral("è"));
         page->BitBtn1Click();
         QCOMPARE(accessibleOf(page->Label12)->text(QAccessible::Name), QStringLiteral("1"));
@@ -109,7 +111,8 @@ private slots:
 
     void statusBarHoldsBothPanels()
     {
-        QAccessibleInterface *bar = accessibleOf(program->form1->StatusBar1);
+        QAccessibleInterface *bar =
+            accessibleOf(fixtures::child<ui::StatusPanels>(program->form1, "StatusBar1"));
         QStringList children;
         for (int i = 0; i < bar->childCount(); ++i)
             children << bar->child(i)->text(QAccessible::Name);
@@ -118,7 +121,7 @@ private slots:
 
     void linksArePressedThroughTheInterface()
     {
-        ui::AboutPage *about = program->form1->TabSheet3;
+        ui::AboutPage *about = fixtures::child<ui::AboutPage>(program->form1, "TabSheet3");
         QAccessibleActionInterface *actions = accessibleOf(about->Label7)->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -130,7 +133,7 @@ private slots:
 
     void currentRowMarkerIsNotText()
     {
-        QTableView *grid = program->form1->TabSheet1->DBGrid1;
+        QTableView *grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
         grid->setCurrentIndex(grid->model()->index(2, 0));
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             QCOMPARE(grid->model()->headerData(row, Qt::Vertical).toString(), QString());

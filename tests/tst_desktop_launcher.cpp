@@ -7,9 +7,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kUsersOwnFile("the user's own Ferdolin.db, not ours to touch");
+constexpr uid_t kNobody = 65534;
+
+// What stands at the launcher's folder before it starts.
+enum class Before { Nothing, OpenFolder, LinkElsewhere, SomeoneElsesFolder };
 
 // The command of the installed desktop entry's Exec line, split into its words.
 QStringList execLine()
@@ -27,6 +34,8 @@ QStringList execLine()
 
 } // namespace
 
+Q_DECLARE_METATYPE(Before)
+
 class DesktopLauncherTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,9 +44,17 @@ private slots:
         QTest::addColumn<bool>("runtimeDir");
         QTest::addColumn<bool>("cacheHome");
         QTest::addColumn<QString>("expected"); // relative to the scratch folder
-        QTest::newRow("runtime directory") << true << false << "run/ferdolin";
-        QTest::newRow("no runtime directory") << false << false << "home/.cache/ferdolin";
-        QTest::newRow("own cache folder") << false << true << "cache/ferdolin";
+        QTest::addColumn<Before>("before");
+        QTest::newRow("runtime directory") << true << false << "run/ferdolin" << Before::Nothing;
+        QTest::newRow("no runtime directory")
+            << false << false << "home/.cache/ferdolin" << Before::Nothing;
+        QTest::newRow("own cache folder") << false << true << "cache/ferdolin" << Before::Nothing;
+        QTest::newRow("an older folder open to all is tightened")
+            << true << false << "run/ferdolin" << Before::OpenFolder;
+        QTest::newRow("a link to elsewhere is refused")
+            << true << false << "run/ferdolin" << Before::LinkElsewhere;
+        QTest::newRow("someone else's folder is refused")
+            << true << false << "run/ferdolin" << Before::SomeoneElsesFolder;
     }
 
     void startsInAFolderOfItsOwn()
@@ -45,6 +62,7 @@ private slots:
         QFETCH(bool, runtimeDir);
         QFETCH(bool, cacheHome);
         QFETCH(QString, expected);
+        QFETCH(Before, before);
         QTemporaryDir scratch;
         QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("home")));
         QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("run")));
@@ -75,12 +93,40 @@ private slots:
             environment.insert(QStringLiteral("XDG_CACHE_HOME"),
                                scratch.filePath(QStringLiteral("cache")));
 
+        const QString folder = scratch.filePath(expected);
+        const QString elsewhere = scratch.filePath(QStringLiteral("elsewhere"));
+        switch (before) {
+        case Before::Nothing:
+            break;
+        case Before::OpenFolder:
+            QCOMPARE(::mkdir(QFile::encodeName(folder).constData(), 0755), 0);
+            break;
+        case Before::LinkElsewhere:
+            QVERIFY(QDir().mkpath(elsewhere));
+            QVERIFY(QFile::link(elsewhere, folder));
+            break;
+        case Before::SomeoneElsesFolder:
+            if (::geteuid() != 0)
+                QSKIP("giving a folder to another user needs root");
+            QCOMPARE(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+            break;
+        }
+
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(home); // where the desktop starts it
         program.start(launcher, command.mid(1));
         QVERIFY(program.waitForStarted());
-        const QString folder = scratch.filePath(expected);
+        if (before == Before::LinkElsewhere || before == Before::SomeoneElsesFolder) {
+            QVERIFY(program.waitForFinished(20000));
+            QVERIFY(program.exitCode() != 0);
+            QVERIFY(program.readAllStandardError().contains("not a folder of your own"));
+            QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Ferdolin.db")));
+            QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/Ferdolin.db")));
+            QCOMPARE(fixtures::fileBytes(usersFile), kUsersOwnFile);
+            return;
+        }
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(folder + QStringLiteral("/Ferdolin.db")).size() > 0,
                                  20000);
         QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0);

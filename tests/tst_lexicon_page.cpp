@@ -2,11 +2,17 @@
 #include "Unit2.h"
 #include "data_source.h"
 #include "fetch_all.h"
+#include "find_child.h"
+#include "fixture_lexicon.h"
 #include "fonts.h"
+#include "lexicon_connection.h"
 #include "lexicon_page.h"
+#include "lexicon_query.h"
 #include "running_program.h"
 #include "search_page.h"
+#include "store_error.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,8 +57,8 @@ QPoint cellCentre(QTableView *grid, int row, int column)
 
 void search(RunningProgram &program, const QString &text)
 {
-    program.form1->TabSheet2->Edit1->setText(text);
-    program.form1->TabSheet2->BitBtn1Click();
+    fixtures::child<QLineEdit>(program.form1, "Edit1")->setText(text);
+    fixtures::child<ui::SearchPage>(program.form1, "TabSheet2")->BitBtn1Click();
 }
 
 } // namespace
@@ -60,6 +66,7 @@ void search(RunningProgram &program, const QString &text)
 class LexiconPageTest : public QObject {
     Q_OBJECT
     std::unique_ptr<RunningProgram> program;
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
     QTableView *grid = nullptr;
 
     QImage grabWith(QAbstractItemDelegate *delegate)
@@ -87,10 +94,18 @@ private slots:
     void init()
     {
         program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
+        // Qt's own checks of the model's contract hold through every reset, fetch and failure.
+        modelTester = std::make_unique<QAbstractItemModelTester>(
+            fixtures::child<ui::DataSource>(program->form1, "DataSource1"),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
         program->start();
-        grid = program->form1->TabSheet1->DBGrid1;
+        grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
     }
-    void cleanup() { program.reset(); }
+    void cleanup()
+    {
+        modelTester.reset();
+        program.reset();
+    }
 
     void gridLooksAsDesigned()
     {
@@ -162,7 +177,7 @@ private slots:
         program = std::make_unique<RunningProgram>(std::vector<tools::SourceEntry>{
             {1, "rövid", meaning.toStdString()}, {2, "hosszabb kifejezés", meaning.toStdString()}});
         program->start();
-        grid = program->form1->TabSheet1->DBGrid1;
+        grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
         grid->resize(grid->size());
         expectStockPicture();
     }
@@ -203,7 +218,8 @@ private slots:
         grid->setCurrentIndex(grid->model()->index(3, 0));
         QTest::mouseClick(titles, Qt::LeftButton, {}, title);
         QCOMPARE(grid->model()->index(0, 0).data().toString(), before);
-        QCOMPARE(program->form1->DataSource1->currentRow(), 3); // a title click moves nothing
+        QCOMPARE(fixtures::child<ui::DataSource>(program->form1, "DataSource1")->currentRow(),
+                 3); // a title click moves nothing
     }
 
     void indicatorDrawsItsMarkerBesideTheCurrentRowOnly()
@@ -246,7 +262,7 @@ private slots:
             stayedOpen = window->isVisible();
             window->close(); // the close box, the system menu and Alt+F4 all ask this
         });
-        program->form1->TabSheet1->DBGrid1DblClick();
+        fixtures::child<ui::LexiconPage>(program->form1, "TabSheet1")->DBGrid1DblClick();
         QVERIFY(stayedOpen);
         QVERIFY(!window->isVisible());
     }
@@ -337,7 +353,7 @@ private slots:
         QCOMPARE(window.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
         // Read-only, yet the keyboard still moves through a meaning longer than the box.
-        window.setEntry(program->form1->FDQuery1.row(11));
+        window.setEntry(program->form1->query().row(11));
         window.show();
         window.Memo1->setFocus();
         const int top = window.Memo1->cursorForPosition(QPoint(5, 5)).position();
@@ -347,16 +363,43 @@ private slots:
         window.close();
     }
 
+    // The data source on its own, with Qt's model checks watching it: they see rowsets fetched,
+    // results replaced and a failing statement in the order the model sends them.
+    void dataSourceKeepsTheModelContractThroughResetsFetchesAndFailures()
+    {
+        QTemporaryDir dir;
+        store::LexiconConnection connection;
+        connection.setDatabase(fixtures::writeLexicon(dir, fixtures::plainEntries(137)));
+        connection.open();
+        store::LexiconQuery query(connection);
+        ui::DataSource source(query);
+        source.runListing();
+        // Qt 6.4's checker fetches more itself as soon as a reset is announced, before it has
+        // taken note of the reset, and then counts its own fetch as rows inserted during one.
+        // So it starts watching here, and the results replaced below fit in one rowset.
+        QAbstractItemModelTester tester(&source,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(fixtures::fetchAllRows(source), 137);
+        source.runSearch("13");
+        QVERIFY(source.rowCount() > 0);
+        QVERIFY(!source.canFetchMore({}));
+        source.deactivate();
+        QCOMPARE(source.rowCount(), 0);
+        connection.close(); // every statement now fails
+        QVERIFY_THROWS_EXCEPTION(store::StoreError, source.runSearch("2"));
+        QCOMPARE(source.rowCount(), 0);
+    }
+
     void rowsArriveFiftyAtATimeAsTheGridScrolls()
     {
         RunningProgram big(fixtures::plainEntries(137));
         big.start();
-        QTableView *bigGrid = big.form1->TabSheet1->DBGrid1;
+        QTableView *bigGrid = fixtures::child<QTableView>(big.form1, "DBGrid1");
         QCOMPARE(bigGrid->model()->rowCount(), 50);
         bigGrid->scrollToBottom();
         QTRY_VERIFY(bigGrid->model()->rowCount() > 50);
         QCOMPARE(fixtures::fetchAllRows(*bigGrid->model()), 137);
-        QCOMPARE(big.form1->TabSheet2->Label12->text(), QStringLiteral("137"));
+        QCOMPARE(fixtures::child<QLabel>(big.form1, "Label12")->text(), QStringLiteral("137"));
     }
 };
 

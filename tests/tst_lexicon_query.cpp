@@ -179,6 +179,34 @@ private slots:
         QCOMPARE(lexicon.query.fetchedCount(), 0);
     }
 
+    void statementTextIsOneStatement_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("one statement") << "SELECT 1" << true;
+        QTest::newRow("closing semicolon and space") << "SELECT 1;  \n" << true;
+        QTest::newRow("trailing comments") << "SELECT 1; -- done\n/* really */" << true;
+        QTest::newRow("second statement") << "SELECT 1; DROP TABLE tbl_Ferdolin" << false;
+        QTest::newRow("trailing junk") << "SELECT 1; kukac" << false;
+    }
+
+    void statementTextIsOneStatement()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, accepted);
+        OpenLexicon lexicon(awkward);
+        if (accepted) {
+            store::Statement statement(lexicon.connection.db(), sql.toStdString());
+            QVERIFY(statement.step());
+        } else {
+            QVERIFY_THROWS_EXCEPTION(store::StoreError,
+                                     store::Statement(lexicon.connection.db(), sql.toStdString()));
+        }
+        // Whatever came after the first statement never ran.
+        lexicon.query.runListing();
+        QVERIFY(lexicon.query.totalCount() > 0);
+    }
+
     void failuresCarryTheEnginesMessage()
     {
         QTemporaryDir local;

@@ -1,5 +1,6 @@
 // Start-up, and the two confirmed ways out, on the whole program with answering dialogs.
 #include "data_source.h"
+#include "find_child.h"
 #include "fixture_lexicon.h"
 #include "running_program.h"
 #include "search_page.h"
@@ -10,6 +11,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -30,6 +32,29 @@ const QString kExitStatus = QStringLiteral("Program használatásan befejezése 
 // Runs the event loop until the program ends it; returns the exit code.
 int runUntilTheLoopEnds() { return QCoreApplication::exec(); }
 
+#ifndef _WIN32
+// Starts the program in the folder, then ends it from the menu: the copy lives in the folder
+// under the name the folder's own bytes give, and goes with the program.
+void startsAndCleansUpIn(RunningProgram &program, const std::string &folder)
+{
+    QCOMPARE(::chdir(folder.c_str()), 0);
+    const std::string copy = folder + "/Ferdolin.db";
+
+    program.start();
+    QCOMPARE(program.lifecycle->state(), State::Running);
+    QVERIFY(program.dialogs.plainMessages.isEmpty());
+    QCOMPARE(program.form1->workingDirectory(), folder);
+    QCOMPARE(program.form1->connection().parameters().database, copy);
+    QVERIFY(std::filesystem::is_regular_file(copy));
+    QCOMPARE(fixtures::child<QLabel>(program.form1, "Label12")->text(), QStringLiteral("3"));
+
+    QTimer::singleShot(0, fixtures::child<QAction>(program.form1, "Kilps1"), &QAction::trigger);
+    QCOMPARE(runUntilTheLoopEnds(), 0);
+    QVERIFY(!std::filesystem::exists(copy));
+    std::filesystem::remove_all(folder); // Qt cannot name it to clean it up
+}
+#endif
+
 } // namespace
 
 class LifecycleTest : public QObject {
@@ -38,21 +63,22 @@ private slots:
     void startupPutsTheLexiconInPlace()
     {
         RunningProgram program(fixtures::plainEntries(120));
-        QCOMPARE(program.form1->PageControl1->currentIndex(),
+        QCOMPARE(fixtures::child<QTabWidget>(program.form1, "PageControl1")->currentIndex(),
                  ui::AboutPageIndex); // the designed page, until start-up
         program.start();
 
         QCOMPARE(program.lifecycle->state(), State::Running);
         QVERIFY(program.dialogs.plainMessages.isEmpty());
-        QCOMPARE(QString::fromStdString(program.form1->v_prdir),
+        QCOMPARE(QString::fromStdString(program.form1->workingDirectory()),
                  QDir::toNativeSeparators(program.dir.path()));
-        QCOMPARE(QString::fromStdString(program.form1->FDConnection1.parameters().database),
+        QCOMPARE(QString::fromStdString(program.form1->connection().parameters().database),
                  QDir::toNativeSeparators(program.workingCopyPath()));
         QVERIFY(QFileInfo(program.workingCopyPath()).isFile());
-        QVERIFY(program.form1->FDQuery1.isActive());
-        QCOMPARE(program.form1->PageControl1->currentIndex(), ui::LexiconPageIndex);
-        QCOMPARE(program.form1->TabSheet2->Edit1->text(), QString());
-        QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("120"));
+        QVERIFY(program.form1->query().isActive());
+        QCOMPARE(fixtures::child<QTabWidget>(program.form1, "PageControl1")->currentIndex(),
+                 ui::LexiconPageIndex);
+        QCOMPARE(fixtures::child<QLineEdit>(program.form1, "Edit1")->text(), QString());
+        QCOMPARE(fixtures::child<QLabel>(program.form1, "Label12")->text(), QStringLiteral("120"));
     }
 
 #ifndef _WIN32
@@ -62,20 +88,24 @@ private slots:
         // "szótár" as an old Latin-1 system wrote it: ó and á are single bytes, invalid UTF-8.
         const std::string folder = program.dir.path().toStdString() + "/sz\xf3t\xe1r";
         QCOMPARE(::mkdir(folder.c_str(), 0700), 0);
-        QCOMPARE(::chdir(folder.c_str()), 0);
-        const std::string copy = folder + "/Ferdolin.db";
+        startsAndCleansUpIn(program, folder);
+    }
 
-        program.start();
-        QCOMPARE(program.lifecycle->state(), State::Running);
-        QVERIFY(program.dialogs.plainMessages.isEmpty());
-        QCOMPARE(program.form1->v_prdir, folder);
-        QCOMPARE(program.form1->FDConnection1.parameters().database, copy);
-        QVERIFY(std::filesystem::is_regular_file(copy));
-
-        QTimer::singleShot(0, program.form1->MainMenu1.Kilps1, &QAction::trigger);
-        QCOMPARE(runUntilTheLoopEnds(), 0);
-        QVERIFY(!std::filesystem::exists(copy));
-        std::filesystem::remove_all(folder); // Qt cannot name it to clean it up
+    void aFolderDeeperThanTheEnginesPathLimitWorks()
+    {
+        RunningProgram program(fixtures::plainEntries(3));
+        std::string folder = program.dir.path().toStdString();
+        constexpr size_t kDepth = 1000; // bytes; the engine's own file layer takes 512
+        while (folder.size() < kDepth) {
+            const size_t room = kDepth - folder.size() - 1; // after the separator
+            size_t length = std::min<size_t>(200, room);
+            if (room - length == 1)
+                --length; // a lone separator would be left for the end
+            folder += '/' + std::string(length, 'm');
+        }
+        QCOMPARE(folder.size(), kDepth);
+        QVERIFY(std::filesystem::create_directories(folder));
+        startsAndCleansUpIn(program, folder);
     }
 #endif
 
@@ -88,7 +118,7 @@ private slots:
         stale.close();
         program.start();
         QCOMPARE(program.lifecycle->state(), State::Running);
-        QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("3"));
+        QCOMPARE(fixtures::child<QLabel>(program.form1, "Label12")->text(), QStringLiteral("3"));
     }
 
     void aVanishedWorkingDirectoryWritesNothingElsewhere()
@@ -118,7 +148,7 @@ private slots:
         RunningProgram program(fixtures::plainEntries(3));
         QSignalSpy shown(program.form1, &ui::TForm1::firstShown);
         program.start();
-        program.form1->TabSheet2->Edit1->setText(QStringLiteral("keep me"));
+        fixtures::child<QLineEdit>(program.form1, "Edit1")->setText(QStringLiteral("keep me"));
         program.form1->selectPage(ui::SearchPageIndex);
         program.form1->showMinimized();
         program.form1->showNormal();
@@ -126,8 +156,10 @@ private slots:
         program.form1->show();
         QCoreApplication::processEvents();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(program.form1->PageControl1->currentIndex(), ui::SearchPageIndex);
-        QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("keep me"));
+        QCOMPARE(fixtures::child<QTabWidget>(program.form1, "PageControl1")->currentIndex(),
+                 ui::SearchPageIndex);
+        QCOMPARE(fixtures::child<QLineEdit>(program.form1, "Edit1")->text(),
+                 QStringLiteral("keep me"));
     }
 
     void bothWaysOutAskOnce_data()
@@ -153,7 +185,7 @@ private slots:
         ui::TForm1 *form = program.form1;
         const std::function<void()> askToEnd = [form, fromMenu] {
             if (fromMenu)
-                form->MainMenu1.Kilps1->trigger();
+                fixtures::child<QAction>(form, "Kilps1")->trigger();
             else
                 form->close();
         };
@@ -168,11 +200,11 @@ private slots:
         QCOMPARE(program.dialogs.questions, QStringList{kQuestion});
         QCOMPARE(form->statusPanelText(ui::HintPanel), panelAfter);
         QCOMPARE(program.lifecycle->state(), answer ? State::Ending : State::Running);
-        QCOMPARE(form->FDQuery1.isActive(), !answer);
-        QCOMPARE(form->FDConnection1.isOpen(), !answer);
+        QCOMPARE(form->query().isActive(), !answer);
+        QCOMPARE(form->connection().isOpen(), !answer);
         QCOMPARE(QFileInfo::exists(program.workingCopyPath()), !answer);
         if (answer)
-            QCOMPARE(form->DataSource1->rowCount(), 0);
+            QCOMPARE(fixtures::child<ui::DataSource>(form, "DataSource1")->rowCount(), 0);
     }
 };
 

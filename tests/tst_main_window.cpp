@@ -1,5 +1,6 @@
 // The main window's frame: size, pages, menu, hint line and clock.
 #include "clock_text.h"
+#include "find_child.h"
 #include "main_menu.h"
 #include "running_program.h"
 #include "status_panels.h"
@@ -62,9 +63,12 @@ private slots:
         QCOMPARE(form.minimumSize(), form.maximumSize());
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(form.PageControl1->geometry(), QRect(8, 8, 681, 514));
-        QCOMPARE(form.StatusBar1->size(), QSize(702, 19));
-        QCOMPARE(form.StatusBar1->mapTo(&form, QPoint(0, 19)).y(), form.height());
+        QCOMPARE(fixtures::child<QTabWidget>(&form, "PageControl1")->geometry(),
+                 QRect(8, 8, 681, 514));
+        QCOMPARE(fixtures::child<ui::StatusPanels>(&form, "StatusBar1")->size(), QSize(702, 19));
+        QCOMPARE(
+            fixtures::child<ui::StatusPanels>(&form, "StatusBar1")->mapTo(&form, QPoint(0, 19)).y(),
+            form.height());
     }
 
     void windowIconOffersTheSmallSizes_data()
@@ -94,7 +98,7 @@ private slots:
     void pagesAndTheirTabs()
     {
         RunningProgram program(fixtures::plainEntries(3));
-        const QTabWidget *pages = program.form1->PageControl1;
+        const QTabWidget *pages = fixtures::child<QTabWidget>(program.form1, "PageControl1");
         QCOMPARE(pages->count(), 3);
         const QStringList captions{QStringLiteral("Lexikon"), QStringLiteral("Keresés"),
                                    QStringLiteral("Bemutatkozás")};
@@ -110,9 +114,12 @@ private slots:
     {
         RunningProgram program(fixtures::plainEntries(3));
         program.start();
-        ui::MainMenu &menu = program.form1->MainMenu1;
-        QCOMPARE(withoutMarks(menu.Lehetsgek1->title()), QStringLiteral("Lehetőségek"));
-        QCOMPARE(menu.Lehetsgek1->menuAction()->statusTip(), QStringLiteral("Kérem válasszon !"));
+        const auto action = [&program](const char *name) {
+            return fixtures::child<QAction>(program.form1, name);
+        };
+        auto *options = fixtures::child<QMenu>(program.form1, "Lehetsgek1");
+        QCOMPARE(withoutMarks(options->title()), QStringLiteral("Lehetőségek"));
+        QCOMPARE(options->menuAction()->statusTip(), QStringLiteral("Kérem válasszon !"));
 
         struct Item {
             QAction *action;
@@ -120,23 +127,25 @@ private slots:
             int page;
         };
         const Item items[] = {
-            {menu.Bemutatkozs1, "Bemutatkozás", "Névjegy !", 2},
-            {menu.Keress1, "Keresés", "Adatok keresése !", 1},
-            {menu.Lexikon1, "Lexikon", "Adatok megtekintése !", 0},
+            {action("Bemutatkozs1"), "Bemutatkozás", "Névjegy !", 2},
+            {action("Keress1"), "Keresés", "Adatok keresése !", 1},
+            {action("Lexikon1"), "Lexikon", "Adatok megtekintése !", 0},
         };
         for (const Item &item : items) {
             QCOMPARE(withoutMarks(item.action->text()), item.caption);
             QCOMPARE(item.action->statusTip(), item.hint);
             QVERIFY(item.action->shortcut().isEmpty());
             item.action->trigger();
-            QCOMPARE(program.form1->PageControl1->currentIndex(), item.page);
+            QCOMPARE(fixtures::child<QTabWidget>(program.form1, "PageControl1")->currentIndex(),
+                     item.page);
         }
-        QCOMPARE(withoutMarks(menu.Kilps1->text()), QStringLiteral("Kilépés"));
-        QCOMPARE(menu.Kilps1->statusTip(), QStringLiteral("Program hasznáéatának befejezése !"));
-        const QList<QAction *> order = menu.Lehetsgek1->actions();
-        QCOMPARE(order, (QList<QAction *>{menu.Lexikon1, menu.Keress1, menu.Bemutatkozs1, menu.N1,
-                                          menu.Kilps1}));
-        QVERIFY(menu.N1->isSeparator());
+        QCOMPARE(withoutMarks(action("Kilps1")->text()), QStringLiteral("Kilépés"));
+        QCOMPARE(action("Kilps1")->statusTip(),
+                 QStringLiteral("Program hasznáéatának befejezése !"));
+        const QList<QAction *> order = options->actions();
+        QCOMPARE(order, (QList<QAction *>{action("Lexikon1"), action("Keress1"),
+                                          action("Bemutatkozs1"), action("N1"), action("Kilps1")}));
+        QVERIFY(action("N1")->isSeparator());
 
         QSet<QChar> keys;
         for (QAction *action : order) {
@@ -175,11 +184,11 @@ private slots:
         RunningProgram program(fixtures::plainEntries(3));
         program.start();
         ui::TForm1 &form = *program.form1;
-        const auto *panels = form.StatusBar1;
+        const auto *panels = fixtures::child<ui::StatusPanels>(&form, "StatusBar1");
         QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("Panel0"))->width(), 500);
         QCOMPARE(panels->findChild<QLabel *>(QStringLiteral("Panel1"))->width(), 200);
 
-        form.MainMenu1.Keress1->showStatusText(&form);
+        fixtures::child<QAction>(&form, "Keress1")->showStatusText(&form);
         QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Adatok keresése !"));
 
         // Entering a control with a hint shows its long part; leaving it clears the panel.
@@ -200,10 +209,11 @@ private slots:
         restPointerOnTheGrid(form);
         QCOMPARE(QApplication::widgetAt(QCursor::pos())->window(), &form);
 
-        QMenu *menu = form.MainMenu1.Lehetsgek1;
+        QMenu *menu = fixtures::child<QMenu>(&form, "Lehetsgek1");
         menu->popup(form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
-        form.MainMenu1.Keress1->showStatusText(&form); // the pointer rests on an item
+        fixtures::child<QAction>(&form, "Keress1")
+            ->showStatusText(&form); // the pointer rests on an item
         QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Adatok keresése !"));
         menu->hide();
         QTRY_COMPARE(form.statusPanelText(ui::HintPanel),
@@ -227,11 +237,11 @@ private slots:
             QTest::qWait(50);
             panelWhileAsked = form.statusPanelText(ui::HintPanel);
         };
-        QMenu *menu = form.MainMenu1.Lehetsgek1;
+        QMenu *menu = fixtures::child<QMenu>(&form, "Lehetsgek1");
         menu->popup(form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         menu->hide();
-        form.MainMenu1.Kilps1->trigger();
+        fixtures::child<QAction>(&form, "Kilps1")->trigger();
         QCOMPARE(panelWhileAsked, QStringLiteral("Program használatásan befejezése ?"));
     }
 
@@ -271,8 +281,8 @@ private slots:
     {
         RunningProgram program(fixtures::plainEntries(3));
         QCOMPARE(program.form1->statusPanelText(ui::ClockPanel), QString());
-        QVERIFY(program.form1->Timer1->isActive());
-        QCOMPARE(program.form1->Timer1->interval(), 1000);
+        QVERIFY(fixtures::child<QTimer>(program.form1, "Timer1")->isActive());
+        QCOMPARE(fixtures::child<QTimer>(program.form1, "Timer1")->interval(), 1000);
         QTRY_VERIFY_WITH_TIMEOUT(!program.form1->statusPanelText(ui::ClockPanel).isEmpty(), 3000);
     }
 

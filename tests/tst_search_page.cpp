@@ -1,10 +1,12 @@
 // Searching from the search page, going back to the full listing, and what the page shows.
 #include "data_source.h"
 #include "fetch_all.h"
+#include "find_child.h"
 #include "fixture_lexicon.h"
 #include "running_program.h"
 #include "search_page.h"
 
+#include <QAbstractItemModelTester>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@ using fixtures::RunningProgram;
 class SearchPageTest : public QObject {
     Q_OBJECT
     std::unique_ptr<RunningProgram> program;
+    std::unique_ptr<QAbstractItemModelTester> modelTester;
     ui::SearchPage *page = nullptr;
     QTableView *grid = nullptr;
 
@@ -29,12 +32,20 @@ private slots:
     void init()
     {
         program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
+        // Qt's own checks of the model's contract hold through every reset, fetch and failure.
+        modelTester = std::make_unique<QAbstractItemModelTester>(
+            fixtures::child<ui::DataSource>(program->form1, "DataSource1"),
+            QAbstractItemModelTester::FailureReportingMode::QtTest);
         program->start();
-        page = program->form1->TabSheet2;
-        grid = program->form1->TabSheet1->DBGrid1;
+        page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
+        grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
         program->form1->selectPage(ui::SearchPageIndex);
     }
-    void cleanup() { program.reset(); }
+    void cleanup()
+    {
+        modelTester.reset();
+        program.reset();
+    }
 
     void controlsAreWhereDesigned()
     {
@@ -92,14 +103,15 @@ private slots:
         QTest::mouseClick(page->BitBtn1, Qt::LeftButton);
 
         const auto expected = fixtures::literalSearchKeys(
-            program->form1->FDConnection1.parameters().database, text.toStdString());
+            program->form1->connection().parameters().database, text.toStdString());
         QCOMPARE(page->Label12->text(), QString::number(expected.size()));
         QCOMPARE(rowsTheGridCanReach(), int(expected.size()));
-        QCOMPARE(program->form1->PageControl1->currentIndex(), ui::LexiconPageIndex);
+        QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
+                 ui::LexiconPageIndex);
         QCOMPARE(page->Edit1->text(), text);
         if (!expected.empty()) {
             QCOMPARE(grid->currentIndex().row(), 0);
-            QCOMPARE(program->form1->FDQuery1.row(0).key, expected.front());
+            QCOMPARE(program->form1->query().row(0).key, expected.front());
         }
         QVERIFY(!QGuiApplication::overrideCursor());
     }
@@ -111,7 +123,8 @@ private slots:
         QTest::keyClick(page->Edit1, Qt::Key_Return);
         QTest::keyClick(page->Edit1, Qt::Key_Enter);
         QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
-        QCOMPARE(program->form1->PageControl1->currentIndex(), ui::SearchPageIndex);
+        QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
+                 ui::SearchPageIndex);
 
         QTest::keyClick(page->BitBtn1, Qt::Key_Space);
         QCOMPARE(page->Label12->text(), QStringLiteral("1"));
@@ -127,20 +140,22 @@ private slots:
         QTest::mouseClick(page->BitBtn2, Qt::LeftButton);
         QCOMPARE(page->Edit1->text(), QString());
         QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
-        QCOMPARE(program->form1->PageControl1->currentIndex(), ui::LexiconPageIndex);
+        QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
+                 ui::LexiconPageIndex);
         QCOMPARE(grid->currentIndex().row(), 0);
-        QCOMPARE(program->form1->FDQuery1.statementText(),
+        QCOMPARE(program->form1->query().statementText(),
                  std::string("Select * from tbl_Ferdolin"));
     }
 
     void aFailingStatementIsReportedAndStopsTheHandler()
     {
         page->Edit1->setText(QStringLiteral("R&D"));
-        program->form1->FDConnection1.close(); // every statement now fails
+        program->form1->closeDatabase(); // every statement now fails
         page->BitBtn1Click();
         QCOMPARE(program->dialogs.errors.size(), 1);
         QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
-        QCOMPARE(program->form1->PageControl1->currentIndex(), ui::SearchPageIndex);
+        QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
+                 ui::SearchPageIndex);
         QVERIFY(!QGuiApplication::overrideCursor());
         QCOMPARE(grid->model()->rowCount(), 0); // the failed result holds no rows
 

@@ -1,6 +1,7 @@
 // What only the Windows build does: the lexicon as the module's own RT_RCDATA resource, and
 // the working copy path made of the wide-character current directory and "\Ferdolin.db".
 #include "embedded_resource.h"
+#include "find_child.h"
 #include "fixture_lexicon.h"
 #include "running_program.h"
 #include "working_copy.h"
@@ -96,16 +97,17 @@ private slots:
 
         program.start();
         QCOMPARE(program.lifecycle->state(), State::Running);
-        QCOMPARE(QString::fromStdString(program.form1->v_prdir), directory);
+        QCOMPARE(QString::fromStdString(program.form1->workingDirectory()), directory);
         // In a drive root ("S:\") this gives the doubled separator, and still the root's file.
-        const QString copy = QString::fromStdString(store::workingCopyPath(program.form1->v_prdir));
+        const QString copy =
+            QString::fromStdString(store::workingCopyPath(program.form1->workingDirectory()));
         QCOMPARE(copy, directory + QStringLiteral("\\Ferdolin.db"));
         QCOMPARE(copy.endsWith(QStringLiteral(":\\\\Ferdolin.db")), inADriveRoot);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("Ferdolin.db")});
         QCOMPARE(fixtures::fileBytes(folder + QStringLiteral("/Ferdolin.db")),
                  RunningProgram::lexiconBytes(fixtures::plainEntries(3)));
 
-        QTimer::singleShot(0, program.form1->MainMenu1.Kilps1, &QAction::trigger);
+        QTimer::singleShot(0, fixtures::child<QAction>(program.form1, "Kilps1"), &QAction::trigger);
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(program.lifecycle->state(), State::Ending);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());

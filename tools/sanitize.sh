@@ -15,6 +15,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 started=$(date +%s)
 FERDOLIN_BUILD_DIR="$build" "$root/tools/build.sh" -DCMAKE_BUILD_TYPE=Debug \
+  -DFERDOLIN_WARNINGS_AS_ERRORS=ON \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
   -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
 echo "sanitizer build: $(( $(date +%s) - started )) s"

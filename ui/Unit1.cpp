@@ -86,7 +86,7 @@ void TForm1::createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener
     PageControl1->addTab(TabSheet1, QStringLiteral("Lexikon"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Keresés"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Bemutatkozás"));
-    PageControl1->setCurrentIndex(AboutPageIndex); // start-up ends on the lexicon page
+    PageControl1->setCurrentIndex(AboutPageIndex); // the window definition selects page 2
 }
 
 void TForm1::createMenu()

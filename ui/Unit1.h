@@ -47,24 +47,14 @@ public:
 
     // The store as the life cycle drives it. The opening steps throw store::StoreError.
     void setWorkingDirectory(std::string directory) { v_prdir = std::move(directory); }
+    const std::string &workingDirectory() const { return v_prdir; }
     void openDatabase(const std::string &path); // makes it the connection's database, opens it
     void runListing();
     void closeDatabase() noexcept; // deactivates the query, closes the connection
 
-    // The working directory, taken once at start-up, as the operating system gives it (see
-    // store::currentDirectory): its bytes are kept unchanged until the copy is deleted at exit.
-    std::string v_prdir;
-
-    store::LexiconConnection FDConnection1;
-    store::LexiconQuery FDQuery1;
-    DataSource *DataSource1;
-    MainMenu MainMenu1;
-    QTabWidget *PageControl1;
-    LexiconPage *TabSheet1;
-    SearchPage *TabSheet2;
-    AboutPage *TabSheet3;
-    StatusPanels *StatusBar1;
-    QTimer *Timer1;
+    // The store's state, for reading.
+    const store::LexiconConnection &connection() const { return FDConnection1; }
+    const store::LexiconQuery &query() const { return FDQuery1; }
 
 signals:
     // The window was shown for the first time; restoring it from the minimised state is no
@@ -85,6 +75,21 @@ private:
     void showHintUnderPointer();
     // A modal window other than this one is up: a question box or the entry window.
     bool anotherWindowIsAsking() const;
+
+    // The working directory, taken once at start-up, as the operating system gives it (see
+    // store::currentDirectory): its bytes are kept unchanged until the copy is deleted at exit.
+    std::string v_prdir;
+
+    store::LexiconConnection FDConnection1;
+    store::LexiconQuery FDQuery1;
+    DataSource *DataSource1;
+    MainMenu MainMenu1;
+    QTabWidget *PageControl1;
+    LexiconPage *TabSheet1;
+    SearchPage *TabSheet2;
+    AboutPage *TabSheet3;
+    StatusPanels *StatusBar1;
+    QTimer *Timer1;
 
     std::function<bool()> m_closeHandler;
     bool m_shown = false;

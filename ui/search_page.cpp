@@ -83,7 +83,7 @@ SearchPage::SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelec
     connect(BitBtn2, &QPushButton::clicked, this, &SearchPage::BitBtn2Click);
 }
 
-template <typename Run> bool SearchPage::runStatement(Run run)
+template <typename Run> void SearchPage::runStatement(Run run)
 {
     QString failure;
     {
@@ -92,14 +92,13 @@ template <typename Run> bool SearchPage::runStatement(Run run)
             run();
             showCount();
             m_selectPage(LexiconPageIndex);
-            return true;
+            return;
         } catch (const store::StoreError &error) {
             failure = QString::fromStdString(error.what());
         }
     }
     // The pointer is back to normal before the box waits for the user.
     m_dialogs.reportError(window(), failure);
-    return false;
 }
 
 void SearchPage::BitBtn1Click()

@@ -46,7 +46,7 @@ public:
 private:
     // Runs the statement under the wait pointer, then shows its count on the lexicon page; a
     // failure is reported instead and ends the handler.
-    template <typename Run> bool runStatement(Run run);
+    template <typename Run> void runStatement(Run run);
     void showCount();
 
     DataSource &m_source;

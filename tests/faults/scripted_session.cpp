@@ -1,6 +1,7 @@
 // One short session of the real program, headless, for tools/valgrind-session.sh: start-up,
 // a search, an entry opened and closed, back to the full listing, and "Kilépés".
 // Exits 0 when every step did what a user would see it do.
+#include "find_child.h"
 #include "session_program.h"
 
 #include <cstdio>
@@ -23,7 +24,7 @@ int main(int argc, char *argv[])
         SessionProgram program;
         if (!program.start())
             return fail("start-up failed");
-        const QString listed = program.form1->TabSheet2->Label12->text();
+        const QString listed = fixtures::child<QLabel>(program.form1, "Label12")->text();
 
         const QString hits = program.search(QStringLiteral("táblázat"));
         if (hits.toInt() <= 0 || hits == listed)

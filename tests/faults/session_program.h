@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data_source.h"
+#include "find_child.h"
 #include "lexicon_page.h"
 #include "running_program.h"
 #include "search_page.h"
@@ -34,22 +35,22 @@ public:
     QString search(const QString &text)
     {
         form1->selectPage(ui::SearchPageIndex);
-        form1->TabSheet2->Edit1->setText(text);
-        form1->TabSheet2->BitBtn1Click();
+        fixtures::child<QLineEdit>(form1, "Edit1")->setText(text);
+        fixtures::child<ui::SearchPage>(form1, "TabSheet2")->BitBtn1Click();
         settle();
-        return form1->TabSheet2->Label12->text();
+        return fixtures::child<QLabel>(form1, "Label12")->text();
     }
 
     // "Korábbi keresés törlése /alaphelyzet/".
     QString reset()
     {
         form1->selectPage(ui::SearchPageIndex);
-        form1->TabSheet2->BitBtn2Click();
+        fixtures::child<ui::SearchPage>(form1, "TabSheet2")->BitBtn2Click();
         settle();
-        return form1->TabSheet2->Label12->text();
+        return fixtures::child<QLabel>(form1, "Label12")->text();
     }
 
-    QTableView *grid() const { return form1->TabSheet1->DBGrid1; }
+    QTableView *grid() const { return fixtures::child<QTableView>(form1, "DBGrid1"); }
 
     // Makes the row current and double-clicks the grid; the modal entry window is closed again
     // from its own loop. Returns the heading it showed.
@@ -63,7 +64,7 @@ public:
             heading = window->Panel1->text();
             window->close();
         });
-        form1->TabSheet1->DBGrid1DblClick();
+        fixtures::child<ui::LexiconPage>(form1, "TabSheet1")->DBGrid1DblClick();
         settle();
         return heading;
     }
@@ -89,7 +90,7 @@ public:
     // "Kilépés", answered Yes; returns the event loop's exit code.
     int exitThroughTheMenu()
     {
-        QTimer::singleShot(0, form1->MainMenu1.Kilps1, &QAction::trigger);
+        QTimer::singleShot(0, fixtures::child<QAction>(form1, "Kilps1"), &QAction::trigger);
         return QCoreApplication::exec();
     }
 

@@ -3,6 +3,7 @@
 // answers exactly as the quoted-literal statement does on the same lexicon (the same entries,
 // or, where that statement fails, one error box), keeps running, and writes nothing.
 #include "fetch_all.h"
+#include "find_child.h"
 #include "lexicon_page.h"
 #include "running_program.h"
 #include "search_page.h"
@@ -35,10 +36,11 @@ class HostileSearchTest : public QObject {
 
     std::vector<std::int64_t> keysTheGridCanReach()
     {
-        const int rows = fixtures::fetchAllRows(*program->form1->TabSheet1->DBGrid1->model());
+        const int rows = fixtures::fetchAllRows(
+            *fixtures::child<QTableView>(program->form1, "DBGrid1")->model());
         std::vector<std::int64_t> keys;
         for (int row = 0; row < rows; ++row)
-            keys.push_back(program->form1->FDQuery1.row(row).key);
+            keys.push_back(program->form1->query().row(row).key);
         return keys;
     }
 
@@ -57,7 +59,7 @@ private slots:
     {
         program = std::make_unique<RunningProgram>(lexicon);
         program->start();
-        page = program->form1->TabSheet2;
+        page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
         program->form1->selectPage(ui::SearchPageIndex);
     }
     void cleanup() { program.reset(); }

@@ -1,6 +1,7 @@
 // Start-up under faults around the working copy and with a bad built-in lexicon: the one message
 // shown, that the program ends, and what is left on disk. Faults that need another user or a
 // mount of their own run in a child process, which is this program started again as Ferdolin.
+#include "find_child.h"
 #include "running_program.h"
 #include "search_page.h"
 
@@ -218,15 +219,15 @@ int runUntilStartupEnds(RunningProgram &program)
 
 int endThroughTheMenu(RunningProgram &program)
 {
-    QTimer::singleShot(0, program.form1->MainMenu1.Kilps1, &QAction::trigger);
+    QTimer::singleShot(0, fixtures::child<QAction>(program.form1, "Kilps1"), &QAction::trigger);
     return QCoreApplication::exec();
 }
 
 QString search(RunningProgram &program, const QString &text)
 {
-    program.form1->TabSheet2->Edit1->setText(text);
-    program.form1->TabSheet2->BitBtn1Click();
-    return program.form1->TabSheet2->Label12->text();
+    fixtures::child<QLineEdit>(program.form1, "Edit1")->setText(text);
+    fixtures::child<ui::SearchPage>(program.form1, "TabSheet2")->BitBtn1Click();
+    return fixtures::child<QLabel>(program.form1, "Label12")->text();
 }
 
 } // namespace
@@ -372,9 +373,11 @@ private slots:
             QCOMPARE(program.lifecycle->state(), State::Ending);
             QCOMPARE(entriesOf(program.dir.path()), left);
             // No later step ran: no listing, the designed page, the design text in the box.
-            QVERIFY(!program.form1->FDQuery1.isActive());
-            QCOMPARE(program.form1->PageControl1->currentIndex(), ui::AboutPageIndex);
-            QCOMPARE(program.form1->TabSheet2->Edit1->text(), QStringLiteral("Edit1"));
+            QVERIFY(!program.form1->query().isActive());
+            QCOMPARE(fixtures::child<QTabWidget>(program.form1, "PageControl1")->currentIndex(),
+                     ui::AboutPageIndex);
+            QCOMPARE(fixtures::child<QLineEdit>(program.form1, "Edit1")->text(),
+                     QStringLiteral("Edit1"));
             expectUntouched();
             return;
         }
@@ -399,7 +402,7 @@ private slots:
         QCOMPARE(entriesOf(program.dir.path()), left);
         QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
         QCOMPARE(fixtures::fileBytes(path), second ? otherLexicon : lexicon);
-        QCOMPARE(program.form1->TabSheet2->Label12->text(), QStringLiteral("3"));
+        QCOMPARE(fixtures::child<QLabel>(program.form1, "Label12")->text(), QStringLiteral("3"));
 
         RunningProgram *survivor = &program;
         if (second) {

@@ -23,10 +23,11 @@ configure() {
 
 # Both builds use -O2: GCC 12 at -O3 warns falsely about joining std::strings (-Wrestrict).
 # The lexicon is built on this machine, by a native build_lexicon.
-configure "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+configure "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERDOLIN_WARNINGS_AS_ERRORS=ON
 cmake --build "$host" --target build_lexicon
 
 configure "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERDOLIN_HOST_BUILD_LEXICON="$host/tools/build_lexicon" "$@"
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERDOLIN_WARNINGS_AS_ERRORS=ON \
+  -DFERDOLIN_HOST_BUILD_LEXICON="$host/tools/build_lexicon" "$@"
 cmake --build "$build" --parallel "$(nproc)"
 cmake --build "$build" --target installer

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Rewrites every tracked C++ file in the committed style (.clang-format, with Debian's
+# clang-format). With --check it changes nothing and fails on the first file that differs; CI
+# runs it so.
+# Usage: tools/format.sh [--check]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/install-packages.sh" @format
+
+mode=(-i)
+[ "${1:-}" = --check ] && mode=(--dry-run -Werror)
+cd "$root"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format "${mode[@]}"
+[ "${mode[0]}" = -i ] || echo "format: clean"
