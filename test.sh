@@ -2,6 +2,6 @@
 # Builds Ferdolin and runs the whole test suite headless.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
-"$root/tools/build.sh" -DFERDOLIN_WARNINGS_AS_ERRORS=ON
+"$root/tools/build.sh"
 cd "${FERDOLIN_BUILD_DIR:-$root/build}"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"

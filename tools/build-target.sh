@@ -9,5 +9,5 @@ jobs="${FERDOLIN_BUILD_JOBS:-2}"
 lock=(flock /tmp/ferdolin-build.lock)
 command -v flock >/dev/null || lock=()
 
-[ -f "$build/CMakeCache.txt" ] || "${lock[@]}" cmake -S "$root" -B "$build"
+[ -f "$build/CMakeCache.txt" ] || (cd "$root" && "${lock[@]}" cmake --preset default -B "$build")
 "${lock[@]}" cmake --build "$build" --target "$1" --parallel "$jobs"

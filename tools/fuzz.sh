@@ -8,11 +8,7 @@ build="$root/build-fuzz"
 seconds="${FUZZ_SECONDS:-60}"
 
 "$root/tools/install-build-packages.sh" @fuzz
-generator=()
-[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
-cmake -S "$root" -B "$build" "${generator[@]}" -DFERDOLIN_FUZZ=ON -DFERDOLIN_WARNINGS_AS_ERRORS=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined" >/dev/null
+(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
 cmake --build "$build" --target like_fuzzer search_fuzzer --parallel "$(nproc)"
 
 mkdir -p "$build/findings"

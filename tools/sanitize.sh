@@ -8,16 +8,12 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FERDOLIN_ASAN_BUILD_DIR:-$root/build-asan}"
 
-sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
 # Both the build (it runs the lexicon builder) and the tests run instrumented code.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 started=$(date +%s)
-FERDOLIN_BUILD_DIR="$build" "$root/tools/build.sh" -DCMAKE_BUILD_TYPE=Debug \
-  -DFERDOLIN_WARNINGS_AS_ERRORS=ON \
-  -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
-  -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
+FERDOLIN_PRESET=asan FERDOLIN_BUILD_DIR="$build" "$root/tools/build.sh"
 echo "sanitizer build: $(( $(date +%s) - started )) s"
 
 cd "$build"

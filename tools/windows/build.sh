@@ -13,21 +13,18 @@ host="${FERDOLIN_WINDOWS_HOST_DIR:-$root/build-windows-host}"
 "$root/tools/windows/toolchain.sh"
 "$root/tools/install-build-packages.sh" @windows-installer
 
+# A preset of CMakePresets.json, into the given folder.
 configure() {
-  local folder="$1"
-  shift
-  local generator=()
-  [ -f "$folder/CMakeCache.txt" ] || generator=(-G Ninja)
-  cmake -S "$root" -B "$folder" "${generator[@]}" "$@"
+  local preset="$1" folder="$2"
+  shift 2
+  (cd "$root" && cmake --preset "$preset" -B "$folder" "$@")
 }
 
-# Both builds use -O2: GCC 12 at -O3 warns falsely about joining std::strings (-Wrestrict).
-# The lexicon is built on this machine, by a native build_lexicon.
-configure "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERDOLIN_WARNINGS_AS_ERRORS=ON
+# Both builds use -O2 (RelWithDebInfo): GCC 12 at -O3 warns falsely about joining
+# std::strings (-Wrestrict). The lexicon is built on this machine, by a native build_lexicon.
+configure windows-host "$host"
 cmake --build "$host" --target build_lexicon
 
-configure "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/windows-toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERDOLIN_WARNINGS_AS_ERRORS=ON \
-  -DFERDOLIN_HOST_BUILD_LEXICON="$host/tools/build_lexicon" "$@"
+configure windows "$build" -DFERDOLIN_HOST_BUILD_LEXICON="$host/tools/build_lexicon" "$@"
 cmake --build "$build" --parallel "$(nproc)"
 cmake --build "$build" --target installer
