@@ -7,7 +7,6 @@ root="$(cd "$(dirname "$0")" && pwd)"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting Ferdolin on a virtual X display (xvfb-run)."
-  "$root/tools/install-packages.sh" xvfb xauth
   exec xvfb-run -a -s "-screen 0 1280x800x24" "$root/build/app/Ferdolin"
 fi
 exec "$root/build/app/Ferdolin"

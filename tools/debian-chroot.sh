@@ -24,7 +24,7 @@ mirror="${DEBIAN_MIRROR:-$(apt_uri_for_suite "$suite")}"
 [ -n "$mirror" ] || fail "no Debian mirror found in /etc/apt; set DEBIAN_MIRROR"
 security_mirror="$(apt_uri_for_suite "$suite-security")"
 
-"$root_dir/tools/install-packages.sh" debootstrap debian-archive-keyring
+"$root_dir/tools/install-packages.sh" @chroot
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/ferdolin-chroot.XXXXXX")"
 chroot_dir="$work/root"

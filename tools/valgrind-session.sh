@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FERDOLIN_BUILD_DIR:-$root/build}"
-"$root/tools/install-packages.sh" valgrind
+"$root/tools/install-packages.sh" @valgrind
 "$root/tools/build-target.sh" scripted_session
 
 # The session makes and removes its own working directory.
