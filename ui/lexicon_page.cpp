@@ -4,6 +4,7 @@
 #include "cell_delegate.h"
 #include "data_source.h"
 #include "fonts.h"
+#include "grid_keyboard.h"
 #include "hints.h"
 #include "lexicon_entry.h"
 #include "row_indicator.h"
@@ -45,6 +46,7 @@ LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent),
     setHint(DBGrid1,
             QStringLiteral("Dupla klikk: megtekintés.|Dupla klikk: aktuális tétel megtekintése."));
     configureGrid();
+    new GridKeyboard(DBGrid1, [this] { DBGrid1DblClick(); });
 
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
