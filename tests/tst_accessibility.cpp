@@ -49,8 +49,8 @@ class AccessibilityTest : public QObject {
 
     QObject *control(const QString &name) const
     {
-        if (name == QLatin1String("Form2.Panel1"))
-            return program->form2->Panel1;
+        if (name.startsWith(QLatin1String("Form2.")))
+            return program->form2->findChild<QObject *>(name.mid(6));
         if (name.startsWith(QLatin1String("StatusBar1.Panel")))
             return program->form1->StatusBar1->panel(ui::StatusPanel(name.back().digitValue()));
         return program->form1->findChild<QObject *>(name);
@@ -77,6 +77,8 @@ private slots:
         QTest::newRow("its caption")
             << "Label11" << int(QAccessible::StaticText) << "Keresés eredménye /találat/:";
         QTest::newRow("entry heading") << "Form2.Panel1" << int(QAccessible::StaticText) << "crème";
+        QTest::newRow("entry text, named by its term")
+            << "Form2.Memo1" << int(QAccessible::EditableText) << "crème";
         QTest::newRow("grid, named with the size of its result")
             << "DBGrid1" << int(QAccessible::Table)
             << "Lexikon. Keresés eredménye /találat/: " + awkward;
@@ -153,6 +155,13 @@ private slots:
         QCOMPARE(table->model()->rowCount(), 50);
         QCOMPARE(accessibleOf(table)->text(QAccessible::Name),
                  QStringLiteral("Lexikon. Keresés eredménye /találat/: 137"));
+    }
+
+    void entryTextSaysWhatItIs()
+    {
+        QCOMPARE(accessibleOf(program->form2->findChild<QObject *>(QStringLiteral("Memo1")))
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Jelentés"));
     }
 
     void statusBarHoldsBothPanels()
