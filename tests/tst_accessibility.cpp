@@ -35,10 +35,23 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
     std::unique_ptr<RunningProgram> program;
 
+    QTableView *grid() const
+    {
+        return program->form1->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+    }
+
+    // The name of the title above a cell, as a screen reader asks for it.
+    QString columnTitleOf(int row, int column) const
+    {
+        QAccessibleInterface *cell = accessibleOf(grid())->tableInterface()->cellAt(row, column);
+        const auto titles = cell->tableCellInterface()->columnHeaderCells();
+        return titles.isEmpty() ? QString() : titles.first()->text(QAccessible::Name);
+    }
+
     QObject *control(const QString &name) const
     {
-        if (name == QLatin1String("Form2.Panel1"))
-            return program->form2->Panel1;
+        if (name.startsWith(QLatin1String("Form2.")))
+            return program->form2->findChild<QObject *>(name.mid(6));
         if (name.startsWith(QLatin1String("StatusBar1.Panel")))
             return fixtures::child<ui::StatusPanels>(program->form1, "StatusBar1")
                 ->panel(ui::StatusPanel(name.back().digitValue()));
@@ -66,6 +79,11 @@ private slots:
         QTest::newRow("its caption")
             << "Label11" << int(QAccessible::StaticText) << "Keresés eredménye /találat/:";
         QTest::newRow("entry heading") << "Form2.Panel1" << int(QAccessible::StaticText) << "crème";
+        QTest::newRow("entry text, named by its term")
+            << "Form2.Memo1" << int(QAccessible::EditableText) << "crème";
+        QTest::newRow("grid, named with the size of its result")
+            << "DBGrid1" << int(QAccessible::Table)
+            << "Lexikon. Keresés eredménye /találat/: " + awkward;
         QTest::newRow("status bar") << "StatusBar1" << int(QAccessible::StatusBar) << "";
         QTest::newRow("hint panel")
             << "StatusBar1.Panel0" << int(QAccessible::StaticText) << "Egy tipp";
@@ -107,6 +125,45 @@ private slots:
         page->Edit1->setText(QStringLiteral("è"));
         page->BitBtn1Click();
         QCOMPARE(accessibleOf(page->Label12)->text(QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(accessibleOf(grid())->text(QAccessible::Name),
+                 QStringLiteral("Lexikon. Keresés eredménye /találat/: 1"));
+        QCOMPARE(columnTitleOf(0, 0), QStringLiteral("Kifejezés. Keresés eredménye /találat/: 1"));
+    }
+
+    void columnTitlesCarryTheSizeOfTheResult_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("term") << 0 << "Kifejezés";
+        QTest::newRow("meaning") << 1 << "Jelentés";
+    }
+
+    void columnTitlesCarryTheSizeOfTheResult()
+    {
+        // Where a screen reader says which cell it is in, it names the column title; the
+        // size of the whole result goes with it, and the title row shows only the title.
+        QFETCH(int, column);
+        QFETCH(QString, title);
+        const auto size = QString::number(fixtures::awkwardEntries().size());
+        QCOMPARE(columnTitleOf(3, column), title + ". Keresés eredménye /találat/: " + size);
+        QCOMPARE(grid()->model()->headerData(column, Qt::Horizontal).toString(), title);
+    }
+
+    void theSizeIsTheWholeResultNotTheRowsFetched()
+    {
+        RunningProgram big(fixtures::plainEntries(137));
+        big.start();
+        auto *table = big.form1->findChild<QTableView *>(QStringLiteral("DBGrid1"));
+        QCOMPARE(table->model()->rowCount(), 50);
+        QCOMPARE(accessibleOf(table)->text(QAccessible::Name),
+                 QStringLiteral("Lexikon. Keresés eredménye /találat/: 137"));
+    }
+
+    void entryTextSaysWhatItIs()
+    {
+        QCOMPARE(accessibleOf(program->form2->findChild<QObject *>(QStringLiteral("Memo1")))
+                     ->text(QAccessible::Description),
+                 QStringLiteral("Jelentés"));
     }
 
     void statusBarHoldsBothPanels()

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -33,21 +34,32 @@ struct Shown {
     QString heading, text;
 };
 
-// Double-clicks at a point of the grid (a click first, as a real double-click brings one) and
-// reports what the entry window showed while it was open.
-Shown doubleClickAndRead(RunningProgram &program, QWidget *area, QPoint at)
+// Does what should open the entry window, and reports what the window showed while it was open.
+template <typename Act> Shown readEntryWindowAfter(RunningProgram &program, Act act)
 {
     Shown shown;
     ui::TForm2 *window = program.form2;
-    QTimer::singleShot(0, window, [window, &shown] {
+    // A timer of this scope: when the window does not open, it never fires into a gone frame.
+    QTimer reader;
+    reader.setSingleShot(true);
+    QObject::connect(&reader, &QTimer::timeout, window, [window, &shown] {
         shown = {window->isVisible(),
                  window->isModal() || QApplication::activeModalWidget() == window,
                  window->Panel1->text(), window->Memo1->toPlainText()};
         window->close();
     });
-    QTest::mouseClick(area, Qt::LeftButton, {}, at);
-    QTest::mouseDClick(area, Qt::LeftButton, {}, at);
+    reader.start(0);
+    act();
     return shown;
+}
+
+// Double-clicks at a point of the grid (a click first, as a real double-click brings one).
+Shown doubleClickAndRead(RunningProgram &program, QWidget *area, QPoint at)
+{
+    return readEntryWindowAfter(program, [area, at] {
+        QTest::mouseClick(area, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(area, Qt::LeftButton, {}, at);
+    });
 }
 
 QPoint cellCentre(QTableView *grid, int row, int column)
@@ -388,6 +400,69 @@ private slots:
         connection.close(); // every statement now fails
         QVERIFY_THROWS_EXCEPTION(store::StoreError, source.runSearch("2"));
         QCOMPARE(source.rowCount(), 0);
+    }
+
+    void returnOpensTheCurrentEntryAsADoubleClickDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+
+    void returnOpensTheCurrentEntryAsADoubleClickDoes()
+    {
+        QFETCH(int, key);
+        auto *keyGrid = fixtures::child<QTableView>(program->form1, "DBGrid1");
+        keyGrid->setCurrentIndex(keyGrid->model()->index(4, 1));
+        const Shown shown =
+            readEntryWindowAfter(*program, [&] { QTest::keyClick(keyGrid, Qt::Key(key)); });
+        QVERIFY(shown.visible);
+        QVERIFY(shown.modal);
+        QCOMPARE(shown.heading, QStringLiteral("sorszám"));
+        QCOMPARE(shown.text, QStringLiteral("A № jel rövidítés."));
+    }
+
+    void tabKeysInTheGrid_data()
+    {
+        QTest::addColumn<QPoint>("from"); // column, row
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("page");    // the page shown after the key
+        QTest::addColumn<bool>("leaves"); // the grid loses the focus
+        QTest::addColumn<QPoint>("to");   // the current cell after the key
+        const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+        QTest::newRow("Tab: next cell")
+            << QPoint(0, 0) << int(Qt::Key_Tab) << 0 << 0 << false << QPoint(1, 0);
+        QTest::newRow("Tab: next row")
+            << QPoint(1, 2) << int(Qt::Key_Tab) << 0 << 0 << false << QPoint(0, 3);
+        QTest::newRow("Shift+Tab: previous cell")
+            << QPoint(0, 3) << int(Qt::Key_Backtab) << shift << 0 << false << QPoint(1, 2);
+        QTest::newRow("Shift+Tab on the first cell: out, not round to the last row")
+            << QPoint(0, 0) << int(Qt::Key_Backtab) << shift << 0 << true << QPoint(0, 0);
+        QTest::newRow("Ctrl+Tab: next page")
+            << QPoint(0, 3) << int(Qt::Key_Tab) << ctrl << 1 << true << QPoint(0, 3);
+        QTest::newRow("Ctrl+Shift+Tab: previous page")
+            << QPoint(0, 3) << int(Qt::Key_Backtab) << (ctrl | shift) << 2 << true << QPoint(0, 3);
+    }
+
+    void tabKeysInTheGrid()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, page);
+        QFETCH(bool, leaves);
+        QFETCH(QPoint, to);
+        auto *keyGrid = fixtures::child<QTableView>(program->form1, "DBGrid1");
+        auto *pages = fixtures::child<QTabWidget>(program->form1, "PageControl1");
+        program->form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form1));
+        keyGrid->setFocus();
+        keyGrid->setCurrentIndex(keyGrid->model()->index(from.y(), from.x()));
+        QTest::keyClick(keyGrid, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(pages->currentIndex(), page);
+        QCOMPARE(keyGrid->hasFocus(), !leaves);
+        QCOMPARE(keyGrid->currentIndex(), keyGrid->model()->index(to.y(), to.x()));
     }
 
     void rowsArriveFiftyAtATimeAsTheGridScrolls()

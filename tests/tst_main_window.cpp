@@ -220,6 +220,27 @@ private slots:
                      QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
     }
 
+    void anEmptyHintLeavesTheHintOfTheControlUnderThePointer()
+    {
+        // A menu bar worked by keyboard clears the panel as it lets go of its item, after the
+        // menu has closed, while the pointer still rests on the grid.
+        RunningProgram program(fixtures::plainEntries(3));
+        program.start();
+        ui::TForm1 &form = *program.form1;
+        restPointerOnTheGrid(form);
+        form.findChild<QMenu *>(QStringLiteral("Lehetsgek1"))->menuAction()->showStatusText(&form);
+        QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Kérem válasszon !"));
+        QStatusTipEvent cleared{QString()};
+        QCoreApplication::sendEvent(form.menuBar(), &cleared);
+        QCOMPARE(form.statusPanelText(ui::HintPanel),
+                 QStringLiteral("Dupla klikk: aktuális tétel megtekintése."));
+
+        // Off every control with a hint, the panel empties as before.
+        QCursor::setPos(form.mapToGlobal(QPoint(-50, -50)));
+        QCoreApplication::sendEvent(form.menuBar(), &cleared);
+        QCOMPARE(form.statusPanelText(ui::HintPanel), QString());
+    }
+
     void theExitQuestionStaysInThePanelWhileItIsAsked()
     {
         // "Kilépés" closes the menu first; the hint put back after it must not replace the

@@ -112,16 +112,22 @@ bool TForm1::anotherWindowIsAsking() const
     return modal && modal != this;
 }
 
+QWidget *TForm1::hintedControlUnderPointer() const
+{
+    QWidget *widget = QApplication::widgetAt(QCursor::pos());
+    for (; widget && widget->window() == this; widget = widget->parentWidget()) {
+        if (!widget->statusTip().isEmpty())
+            return widget;
+    }
+    return nullptr;
+}
+
 void TForm1::showHintUnderPointer()
 {
     // The same status tip that entering the control sends, so it takes the same way to panel 0.
-    QWidget *widget = QApplication::widgetAt(QCursor::pos());
-    for (; widget && widget->window() == this; widget = widget->parentWidget()) {
-        if (!widget->statusTip().isEmpty()) {
-            QStatusTipEvent tip(widget->statusTip());
-            QCoreApplication::sendEvent(widget, &tip);
-            return;
-        }
+    if (QWidget *control = hintedControlUnderPointer()) {
+        QStatusTipEvent tip(control->statusTip());
+        QCoreApplication::sendEvent(control, &tip);
     }
 }
 
@@ -166,8 +172,17 @@ bool TForm1::event(QEvent *event)
     // Long hints of controls and menu items go to panel 0; not while a question box or the
     // entry window is up, so the exit question stays readable for as long as it is asked.
     if (event->type() == QEvent::StatusTip) {
-        if (!anotherWindowIsAsking())
-            StatusBar1->setPanelText(HintPanel, static_cast<QStatusTipEvent *>(event)->tip());
+        if (anotherWindowIsAsking())
+            return true;
+        // An empty tip comes when something with a hint is left: a menu that closes, or a
+        // control. Under a window manager it can come late, after the pointer is back on a
+        // control that keeps its hint; that control's hint stays then.
+        QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        if (tip.isEmpty()) {
+            if (const QWidget *control = hintedControlUnderPointer())
+                tip = control->statusTip();
+        }
+        StatusBar1->setPanelText(HintPanel, tip);
         return true;
     }
     return QMainWindow::event(event);

@@ -71,6 +71,8 @@ private:
     void createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener);
     void createMenu();
     void Timer1Timer();
+    // The control the pointer rests on, or the nearest of its parents, that has a hint.
+    QWidget *hintedControlUnderPointer() const;
     // Panel 0 shows the hint of the control the pointer rests on, if it has one.
     void showHintUnderPointer();
     // A modal window other than this one is up: a question box or the entry window.

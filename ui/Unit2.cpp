@@ -49,9 +49,11 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFrameStyle(QFrame::NoFrame);
-    // The heading is read as the term it shows; only what it is comes as a description.
+    // The heading is read as the term it shows; only what it is comes as a description. The
+    // text box is named by the term it explains, so the term is heard with the text whenever
+    // the reader comes back to it; what the box is comes as its description.
     Panel1->setAccessibleDescription(QStringLiteral("Kifejezés"));
-    Memo1->setAccessibleName(QStringLiteral("Jelentés"));
+    Memo1->setAccessibleDescription(QStringLiteral("Jelentés"));
 }
 
 void TForm2::setEntry(const store::LexiconEntry &entry)
@@ -59,6 +61,7 @@ void TForm2::setEntry(const store::LexiconEntry &entry)
     Panel1->clear();
     Memo1->clear();
     Panel1->setText(QString::fromStdString(entry.term));
+    Memo1->setAccessibleName(Panel1->text());
     Memo1->setPlainText(QString::fromStdString(entry.meaning));
     Memo1->moveCursor(QTextCursor::Start);
 }

@@ -1,6 +1,7 @@
 #include "data_source.h"
 
 #include "lexicon_query.h"
+#include "result_count.h"
 #include "store_error.h"
 
 #include <algorithm>
@@ -78,11 +79,17 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
 
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     if (orientation == Qt::Vertical)
         return QString(); // the indicator column draws its marker
-    return section == TermColumn ? QStringLiteral("Kifejezés") : QStringLiteral("Jelentés");
+    const QString title =
+        section == TermColumn ? QStringLiteral("Kifejezés") : QStringLiteral("Jelentés");
+    // A screen reader names the column as it enters the grid and when asked where it is: the
+    // size of the whole result goes with it, as the grid holds only the rows fetched so far.
+    if (role == Qt::AccessibleTextRole)
+        return title + QStringLiteral(". ") + resultCountText(totalCount());
+    return title;
 }
 
 Qt::ItemFlags DataSource::flags(const QModelIndex &index) const

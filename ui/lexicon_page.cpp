@@ -4,8 +4,10 @@
 #include "cell_delegate.h"
 #include "data_source.h"
 #include "fonts.h"
+#include "grid_keyboard.h"
 #include "hints.h"
 #include "lexicon_entry.h"
+#include "result_count.h"
 #include "row_indicator.h"
 
 #include <QAbstractButton>
@@ -40,11 +42,12 @@ LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent),
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(3, 3, 667, 528); // taller than the page: the page clips its foot
-    DBGrid1->setAccessibleName(QStringLiteral("Lexikon"));
     DBGrid1->setModel(&source);
     setHint(DBGrid1,
             QStringLiteral("Dupla klikk: megtekintés.|Dupla klikk: aktuális tétel megtekintése."));
     configureGrid();
+    nameGridByResult();
+    new GridKeyboard(DBGrid1, [this] { DBGrid1DblClick(); });
 
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
@@ -100,9 +103,18 @@ void LexiconPage::configureGrid()
 
 void LexiconPage::showFirstRow()
 {
+    nameGridByResult();
     DBGrid1->scrollToTop();
     if (m_source.rowCount() > 0)
         DBGrid1->setCurrentIndex(m_source.index(0, DataSource::TermColumn));
+}
+
+void LexiconPage::nameGridByResult()
+{
+    // The grid is named with the size of its whole result, so a screen reader says how many
+    // entries there are whenever the focus comes into the grid, before the first hit.
+    DBGrid1->setAccessibleName(QStringLiteral("Lexikon. ") +
+                               resultCountText(m_source.totalCount()));
 }
 
 bool LexiconPage::eventFilter(QObject *watched, QEvent *event)

@@ -33,6 +33,7 @@ protected:
 private:
     void configureGrid();
     void showFirstRow();
+    void nameGridByResult();
 
     DataSource &m_source;
     TForm2 *m_entryWindow = nullptr;

@@ -5,6 +5,7 @@
 #include "fonts.h"
 #include "glyph_button.h"
 #include "hints.h"
+#include "result_count.h"
 #include "store_error.h"
 #include "wait_cursor.h"
 
@@ -61,8 +62,7 @@ SearchPage::SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelec
     setHint(BitBtn1, searchHint);
 
     Panel1 = createSeparator("Panel1", 192, this);
-    Label11 =
-        createLabel("Label11", QStringLiteral("Keresés eredménye /találat/:"), {48, 256}, this);
+    Label11 = createLabel("Label11", resultCountCaption(), {48, 256}, this);
     Label12 = createLabel("Label12", QStringLiteral("0"), {240, 256}, this);
     // The count is read as the number it shows; the caption names it through the relation.
     Label11->setBuddy(Label12);

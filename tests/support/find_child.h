@@ -8,8 +8,7 @@ namespace fixtures {
 
 // The descendant of root with this object name and type. Tests reach the windows' parts by the
 // names the program gives them; a name that is missing stops the test at once, saying which.
-template <class T>
-T *child(const QObject *root, const char *name)
+template <class T> T *child(const QObject *root, const char *name)
 {
     T *found = root->findChild<T *>(QLatin1String(name));
     if (!found)

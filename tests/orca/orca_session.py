@@ -1,0 +1,182 @@
+"""A headless Orca session around Ferdolin, driven by keyboard alone.
+
+Runs inside an X display and a private D-Bus session (see orca-walk.sh). Starts the accessibility
+bus, openbox, Orca with a fresh settings folder that keeps every utterance in its debug log, and
+the program in a scratch folder. Keys go in through xdotool; what Orca says comes back from its log.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77  # the walk cannot run here; CTest reports it as skipped
+
+# Loaded by Orca before its settings: no speech server (its utterances still reach the log, and
+# with no audio device speech-dispatcher would hang it), no braille, no sound, no key echo, and a
+# debug log that is written line by line.
+CUSTOMIZATIONS = """
+import orca.debug
+import orca.settings
+orca.settings.speechServerFactory = ""
+orca.settings.speechFactoryModules = []
+orca.settings.enableBraille = False
+orca.settings.enableSound = False
+orca.settings.enableKeyEcho = False
+orca.settings.enableTutorialMessages = False
+orca.debug.debugFile.reconfigure(line_buffering=True)
+"""
+
+# An utterance, then the voice it is spoken in.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?| voice=\S+)?\s*$", re.MULTILINE)
+# Orca at work: an event or a key it handles, or speech. Events it ignores (the clock's ticks)
+# do not count.
+ACTIVITY = re.compile(r"^vvvvv PROCESS|SPEECH OUTPUT:", re.MULTILINE)
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def skip(reason):
+    print("SKIP: " + reason, flush=True)
+    sys.exit(SKIP)
+
+
+def other_orcas():
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True).stdout.split()
+    return [int(pid) for pid in found]
+
+
+class OrcaSession:
+    def __init__(self, program):
+        for tool in ("orca", "openbox", "xdotool"):
+            if shutil.which(tool) is None:
+                skip(tool + " is not installed")
+        self.folder = tempfile.mkdtemp(prefix="ferdolin-orca-")
+        self.prefs = os.path.join(self.folder, "orca")
+        os.mkdir(self.prefs)
+        with open(os.path.join(self.prefs, "orca-customizations.py"), "w") as file:
+            file.write(CUSTOMIZATIONS)
+        self.log_path = os.path.join(self.folder, "orca.log")
+        self.processes = []
+        self.program = program
+
+    # --- processes -------------------------------------------------------------------------
+
+    def _start(self, command, **options):
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   **options)
+        self.processes.append(process)
+        return process
+
+    def start(self):
+        # Orca runs once per user: wait for another run to end rather than meet it.
+        deadline = time.monotonic() + 120
+        while other_orcas():
+            if time.monotonic() > deadline:
+                skip("another Orca of this user keeps running")
+            time.sleep(1)
+        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        time.sleep(0.5)
+        self._start(["openbox", "--sm-disable"])
+        self.orca = self._start(["orca", "-u", self.prefs, "--debug-file", self.log_path])
+        # Orca greets the user once it listens; until then keys would go unheard.
+        deadline = time.monotonic() + 30
+        while not self.spoken():
+            if self.orca.poll() is not None:
+                skip("Orca ended at start (status %d)" % self.orca.returncode)
+            if time.monotonic() > deadline:
+                skip("Orca said nothing within 30 s of its start")
+            time.sleep(0.2)
+        self.wait_quiet()
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                           QT_ACCESSIBILITY="1")
+        mark = self.mark()
+        self.ferdolin = self._start([os.path.abspath(self.program)], cwd=self.folder,
+                                    env=environment)
+        return self.wait_for_speech(mark, "Ferdolin:", "the main window's announcement")
+
+    def stop(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.stop()
+
+    # --- what Orca says --------------------------------------------------------------------
+
+    def _log(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as file:
+                return file.read()
+        except FileNotFoundError:
+            return ""
+
+    def mark(self):
+        """A place in the log; spoken(mark) gives what was said after it."""
+        return len(self._log())
+
+    def spoken(self, mark=0):
+        return SPEECH.findall(self._log()[mark:])
+
+    def wait_quiet(self, quiet=1.0, timeout=20.0):
+        """Waits until Orca has handled nothing for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        size, since = -1, time.monotonic()
+        while time.monotonic() < deadline:
+            if self.ferdolin_ended():
+                fail("Ferdolin ended (status %d)" % self.ferdolin.returncode)
+            now = len(ACTIVITY.findall(self._log()))
+            if now != size:
+                size, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+            time.sleep(0.1)
+        fail("Orca did not fall quiet within %.0f s" % timeout)
+
+    def wait_for_speech(self, mark, text, what, timeout=20.0):
+        deadline = time.monotonic() + timeout
+        while not any(text in line for line in self.spoken(mark)):
+            if time.monotonic() > deadline:
+                fail("Orca never said %r (%s); it said: %r" % (text, what, self.spoken(mark)))
+            if self.ferdolin_ended():
+                fail("Ferdolin ended (status %d)" % self.ferdolin.returncode)
+            time.sleep(0.1)
+        self.wait_quiet()
+        return self.spoken(mark)
+
+    def ferdolin_ended(self):
+        return getattr(self, "ferdolin", None) is not None and self.ferdolin.poll() is not None
+
+    # --- the keyboard ----------------------------------------------------------------------
+
+    def key(self, *keys):
+        """Presses each key in turn, and returns what Orca said in answer."""
+        mark = self.mark()
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+            self.wait_quiet()
+        return self.spoken(mark)
+
+    def type(self, text):
+        mark = self.mark()
+        subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
+        self.wait_quiet()
+        return self.spoken(mark)
+
+    def pointer(self, *arguments):
+        subprocess.run(["xdotool"] + list(arguments), check=True)

@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""A blind user's walk through Ferdolin with Orca, by keyboard alone.
+
+Checks what Orca says: the hit count and the first hit when a search lands in the grid; that
+Ctrl+Tab leaves the grid; that Return opens the entry window and its term can be heard again;
+and a plain line of the about page. The counts and the first term are read over the
+accessibility bus, so the walk holds for whatever lexicon the program carries.
+"""
+import re
+import sys
+
+import pyatspi
+
+from orca_session import OrcaSession, fail
+
+SEARCH_TEXT = "függvény"
+COUNT = re.compile(r"Keresés eredménye /találat/: (\d+)")
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Ferdolin":
+            return app
+    fail("Ferdolin is not on the accessibility bus")
+
+
+def hit_count_label():
+    """The name of the search page's count label: the number it shows."""
+    for node in walk(application()):
+        if node.getRole() == pyatspi.ROLE_LABEL and any(
+                relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                for relation in node.getRelationSet()):
+            return node.name
+    fail("no labelled hit count on the bus")
+
+
+def first_term():
+    grid = next((n for n in walk(application()) if n.getRole() == pyatspi.ROLE_TABLE), None)
+    if grid is None:
+        fail("no grid on the bus")
+    return grid.queryTable().getAccessibleAt(0, 0).name
+
+
+def step(name, said):
+    print("%s: %r" % (name, said), flush=True)
+    return said
+
+
+def expect(said, text, what):
+    if not any(text in line for line in said):
+        fail("%s: Orca did not say %r; it said %r" % (what, text, said))
+
+
+def spoken_count(said, what):
+    for line in said:
+        found = COUNT.search(line)
+        if found:
+            return found.group(1)
+    fail("%s: Orca said no hit count; it said %r" % (what, said))
+
+
+def main():
+    with OrcaSession(sys.argv[1]) as orca:
+        step("start", orca.start())
+
+        said = step("Tab into the grid", orca.key("Tab"))
+        listing = spoken_count(said, "entering the grid")
+        if listing != hit_count_label():
+            fail("the grid's count %s is not the listing's %s" % (listing, hit_count_label()))
+        expect(said, first_term(), "the first entry when the focus comes into the grid")
+
+        said = step("Ctrl+Tab", orca.key("ctrl+Tab"))
+        expect(said, "Keresendő kifejezés:", "Ctrl+Tab leaves the grid for the search page")
+
+        step("type the search text", orca.type(SEARCH_TEXT))
+        step("Tab to the search button", orca.key("Tab"))
+        said = step("Space: search", orca.key("space"))
+        hits = spoken_count(said, "after the search")
+        if hits != hit_count_label() or hits == listing:
+            fail("Orca said %s hits; the count label shows %s, the listing %s"
+                 % (hits, hit_count_label(), listing))
+        term = first_term()
+        expect(said, term, "the first hit after the search")
+
+        said = step("Return: open the entry", orca.key("Return"))
+        expect(said, " Találat:", "Return opens the entry window")
+        expect(said, term, "the entry window's term")
+        said = step("where am I in the entry window", orca.key("KP_Enter"))
+        expect(said, term, "the term heard again in the entry window")
+
+        said = step("Alt+F4: close the entry", orca.key("alt+F4"))
+        expect(said, term, "back in the grid on the first hit")
+
+        said = step("Ctrl+Shift+Tab to the about page", orca.key("ctrl+shift+Tab"))
+        expect(said, "E-mail: ", "the about page's first link line")
+        said = step("flat review: the line above", orca.key("KP_Subtract", "KP_Home"))
+        expect(said, "Tel.: ", "the plain line above the first link")
+        step("leave flat review", orca.key("KP_Subtract"))
+        print("PASS: Orca reads the count, the first hit, the entry's term and the about page")
+
+
+if __name__ == "__main__":
+    main()

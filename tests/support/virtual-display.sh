@@ -1,0 +1,19 @@
+# Sourced by the scripts that run the program on a virtual display of their own.
+# start_virtual_display RUNTIME_DIR: starts Xvfb, numbered by the server once it listens, so that
+# a run never meets another run's server or a stale one's socket; exports DISPLAY and sets
+# virtual_display_pid. Fails when the server does not come up.
+start_virtual_display() {
+  local runtime="$1"
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+  virtual_display_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$runtime/display" ] || ! kill -0 "$virtual_display_pid" 2>/dev/null && break
+    sleep 0.1
+  done
+  if [ ! -s "$runtime/display" ]; then
+    cat "$runtime/xvfb.log"
+    echo "FAIL: the virtual display did not start"
+    return 1
+  fi
+  export DISPLAY=":$(cat "$runtime/display")"
+}

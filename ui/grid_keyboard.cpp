@@ -1,0 +1,74 @@
+#include "grid_keyboard.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QTableView>
+
+namespace ui {
+
+GridKeyboard::GridKeyboard(QTableView *grid, std::function<void()> open)
+    : QObject(grid), m_grid(grid), m_open(std::move(open))
+{
+    grid->installEventFilter(this);
+}
+
+bool GridKeyboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_grid)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        // The grid's own focus event names the table, and comes after this one; the cell's
+        // follows it.
+        QMetaObject::invokeMethod(this, &GridKeyboard::announceCurrentCell, Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && key->modifiers().testFlag(Qt::ControlModifier)) {
+        event->ignore(); // on to the page control
+        return true;
+    }
+    if (key->key() == Qt::Key_Backtab && key->modifiers() == Qt::ShiftModifier) {
+        const QModelIndex current = m_grid->currentIndex();
+        if (!current.isValid() || (current.row() == 0 && current.column() == 0)) {
+            focusPrevious();
+            return true;
+        }
+        return false;
+    }
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+        key->modifiers() == Qt::NoModifier) {
+        m_open();
+        return true;
+    }
+    return false;
+}
+
+void GridKeyboard::focusPrevious()
+{
+    for (QWidget *widget = m_grid->previousInFocusChain(); widget != m_grid;
+         widget = widget->previousInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled()) {
+            widget->setFocus(Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void GridKeyboard::announceCurrentCell()
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (!m_grid->hasFocus() || !current.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(m_grid);
+    QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent focus(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace ui
