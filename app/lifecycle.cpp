@@ -1,9 +1,9 @@
-#include "lifecycle.h"
+#include "app/lifecycle.h"
 
-#include "Unit1.h"
-#include "dialogs.h"
-#include "store_error.h"
-#include "working_copy.h"
+#include "platform/dialogs.h"
+#include "store/store_error.h"
+#include "store/working_copy.h"
+#include "ui/Unit1.h"
 
 #include <QApplication>
 

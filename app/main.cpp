@@ -1,7 +1,7 @@
 // Ferdolin: a Hungarian specialist lexicon.
-#include "dialogs.h"
-#include "program.h"
-#include "url_opener.h"
+#include "app/program.h"
+#include "platform/dialogs.h"
+#include "platform/url_opener.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "program.h"
+#include "app/program.h"
 
-#include "embedded_resource.h"
-#include "fonts.h"
-#include "program_icon.h"
+#include "platform/embedded_resource.h"
+#include "platform/fonts.h"
+#include "platform/program_icon.h"
 
 #include <QApplication>
 

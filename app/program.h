@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "lifecycle.h"
+#include "app/lifecycle.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 namespace platform {
 class Dialogs;

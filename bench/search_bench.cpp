@@ -3,12 +3,12 @@
 //   search_bench search RUNS DB...                  one line per lexicon and text: "<entries>
 //                                                   <text> <ours ms> <engine ms> <floor ms>"
 //   search_bench scroll DB                          "<rows> <ms> <peak RSS KiB>"
-#include "data_source.h"
-#include "lexicon_connection.h"
-#include "lexicon_database.h"
-#include "lexicon_query.h"
-#include "like_match.h"
-#include "sqlite_handle.h"
+#include "store/lexicon_connection.h"
+#include "store/lexicon_query.h"
+#include "store/like_match.h"
+#include "store/sqlite_handle.h"
+#include "tools/lexicon_database.h"
+#include "ui/data_source.h"
 
 #include <QCoreApplication>
 

@@ -2,11 +2,11 @@
 // a bare window with a 50-row table, the least any Qt Widgets program does. Either way the probe
 // prints the wall-clock moment (ns since the epoch) of the first paint after the listing is up,
 // then its peak RSS in KiB, and quits.
-#include "data_source.h"
-#include "dialogs.h"
-#include "lexicon_page.h"
-#include "program.h"
-#include "url_opener.h"
+#include "app/program.h"
+#include "platform/dialogs.h"
+#include "platform/url_opener.h"
+#include "ui/data_source.h"
+#include "ui/lexicon_page.h"
 
 #include <QApplication>
 #include <QStandardItemModel>

@@ -1,6 +1,6 @@
 // libFuzzer target: our LIKE against the engine's on the same pattern and text.
 // The input's first byte chooses where the rest splits into pattern and text.
-#include "stock_like.h"
+#include "tests/oracle/stock_like.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,14 +1,14 @@
 // libFuzzer target: the store's search, with its text bound, against the quoted-literal
 // statement run straight through the engine on the same small lexicon. Both must find the same
 // rows in the same order, or fail alike.
-#include "fixture_rows.h"
-#include "lexicon_connection.h"
-#include "lexicon_database.h"
-#include "lexicon_query.h"
-#include "literal_search.h"
-#include "query_keys.h"
-#include "sqlite_handle.h"
-#include "store_error.h"
+#include "store/lexicon_connection.h"
+#include "store/lexicon_query.h"
+#include "store/sqlite_handle.h"
+#include "store/store_error.h"
+#include "tests/oracle/fixture_rows.h"
+#include "tests/oracle/literal_search.h"
+#include "tests/oracle/query_keys.h"
+#include "tools/lexicon_database.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "embedded_resource.h"
+#include "platform/embedded_resource.h"
 
-#include "resource_bytes.h"
+#include "platform/resource_bytes.h"
 
 #include <QResource>
 

@@ -1,4 +1,4 @@
-#include "embedded_resource.h"
+#include "platform/embedded_resource.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "fonts.h"
+#include "platform/fonts.h"
 
-#include "resource_bytes.h"
+#include "platform/resource_bytes.h"
 
 #include <QFontDatabase>
 

@@ -1,4 +1,4 @@
-#include "url_opener.h"
+#include "platform/url_opener.h"
 
 #include <windows.h>
 

@@ -1,9 +1,9 @@
-#include "lexicon_connection.h"
+#include "store/lexicon_connection.h"
 
-#include "like_function.h"
-#include "relative_name_vfs.h"
-#include "store_error.h"
-#include "working_copy.h"
+#include "store/like_function.h"
+#include "store/relative_name_vfs.h"
+#include "store/store_error.h"
+#include "store/working_copy.h"
 
 namespace store {
 namespace {

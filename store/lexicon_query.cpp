@@ -1,4 +1,4 @@
-#include "lexicon_query.h"
+#include "store/lexicon_query.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lexicon_connection.h"
-#include "lexicon_entry.h"
-#include "sqlite_handle.h"
+#include "store/lexicon_connection.h"
+#include "store/lexicon_entry.h"
+#include "store/sqlite_handle.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "like_function.h"
+#include "store/like_function.h"
 
-#include "like_match.h"
-#include "store_error.h"
+#include "store/like_match.h"
+#include "store/store_error.h"
 
 #include <sqlite3.h>
 

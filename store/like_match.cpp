@@ -1,4 +1,4 @@
-#include "like_match.h"
+#include "store/like_match.h"
 
 #include <algorithm>
 #include <cstdint>

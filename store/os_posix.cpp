@@ -1,4 +1,4 @@
-#include "os.h"
+#include "store/os.h"
 
 #include <cerrno>
 #include <csignal>

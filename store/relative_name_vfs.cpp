@@ -1,4 +1,4 @@
-#include "relative_name_vfs.h"
+#include "store/relative_name_vfs.h"
 
 #include <sqlite3.h>
 

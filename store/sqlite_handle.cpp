@@ -1,6 +1,6 @@
-#include "sqlite_handle.h"
+#include "store/sqlite_handle.h"
 
-#include "store_error.h"
+#include "store/store_error.h"
 
 #include <sqlite3.h>
 

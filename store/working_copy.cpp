@@ -1,7 +1,7 @@
-#include "working_copy.h"
+#include "store/working_copy.h"
 
-#include "os.h"
-#include "store_error.h"
+#include "store/os.h"
+#include "store/store_error.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os.h"
+#include "store/os.h"
 
 #include <span>
 #include <string>

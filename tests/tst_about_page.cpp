@@ -1,9 +1,9 @@
 // The about page: its lines as designed, and which of them hand an address to the desktop.
-#include "about_page.h"
-#include "find_child.h"
-#include "link_line.h"
-#include "maker_settings.h"
-#include "running_program.h"
+#include "tests/support/find_child.h"
+#include "tests/support/running_program.h"
+#include "ui/about_page.h"
+#include "ui/link_line.h"
+#include "ui/maker_settings.h"
 
 #include <QLabel>
 #include <QtTest>

@@ -1,14 +1,14 @@
 // What a screen reader hears: every value on screen is read as that value, under the role that
 // tells the user what kind of thing it is.
-#include "Unit2.h"
-#include "about_page.h"
-#include "find_child.h"
-#include "lexicon_page.h"
-#include "link_line.h"
-#include "maker_settings.h"
-#include "running_program.h"
-#include "search_page.h"
-#include "status_panels.h"
+#include "tests/support/find_child.h"
+#include "tests/support/running_program.h"
+#include "ui/Unit2.h"
+#include "ui/about_page.h"
+#include "ui/lexicon_page.h"
+#include "ui/link_line.h"
+#include "ui/maker_settings.h"
+#include "ui/search_page.h"
+#include "ui/status_panels.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

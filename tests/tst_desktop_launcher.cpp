@@ -1,6 +1,6 @@
 // Started from the desktop menu, the program works in a folder of its own: the user's home
 // folder, where desktops start programs, may hold a file of the working copy's name.
-#include "fixture_lexicon.h"
+#include "tests/support/fixture_lexicon.h"
 
 #include <QProcess>
 #include <QStandardPaths>

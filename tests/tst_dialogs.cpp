@@ -1,6 +1,6 @@
 // The program's own message boxes: no icon on the plain failure box or the question, and no
 // glyph on any of their buttons, whatever the style would put there.
-#include "dialogs.h"
+#include "platform/dialogs.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,16 +1,16 @@
 // The lexicon grid and the entry window it opens.
-#include "Unit2.h"
-#include "data_source.h"
-#include "fetch_all.h"
-#include "find_child.h"
-#include "fixture_lexicon.h"
-#include "fonts.h"
-#include "lexicon_connection.h"
-#include "lexicon_page.h"
-#include "lexicon_query.h"
-#include "running_program.h"
-#include "search_page.h"
-#include "store_error.h"
+#include "platform/fonts.h"
+#include "store/lexicon_connection.h"
+#include "store/lexicon_query.h"
+#include "store/store_error.h"
+#include "tests/support/fetch_all.h"
+#include "tests/support/find_child.h"
+#include "tests/support/fixture_lexicon.h"
+#include "tests/support/running_program.h"
+#include "ui/Unit2.h"
+#include "ui/data_source.h"
+#include "ui/lexicon_page.h"
+#include "ui/search_page.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 // The store's one query against small fixture lexicons: opening settings, row order, search
 // semantics held against the quoted-literal statement, counting and rowset fetching.
-#include "fixture_lexicon.h"
-#include "lexicon_connection.h"
-#include "lexicon_query.h"
-#include "sqlite_handle.h"
-#include "store_error.h"
+#include "store/lexicon_connection.h"
+#include "store/lexicon_query.h"
+#include "store/sqlite_handle.h"
+#include "store/store_error.h"
+#include "tests/support/fixture_lexicon.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // Start-up, and the two confirmed ways out, on the whole program with answering dialogs.
-#include "data_source.h"
-#include "find_child.h"
-#include "fixture_lexicon.h"
-#include "running_program.h"
-#include "search_page.h"
-#include "sqlite_handle.h"
+#include "store/sqlite_handle.h"
+#include "tests/support/find_child.h"
+#include "tests/support/fixture_lexicon.h"
+#include "tests/support/running_program.h"
+#include "ui/data_source.h"
+#include "ui/search_page.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // Our LIKE against the engine's own, side by side: a table of patterns over the shipped lexicon,
 // then generated texts and patterns, malformed UTF-8 included.
-#include "fixture_lexicon.h"
-#include "lexicon_connection.h"
-#include "lexicon_query.h"
-#include "like_match.h"
-#include "stock_like.h"
+#include "store/lexicon_connection.h"
+#include "store/lexicon_query.h"
+#include "store/like_match.h"
+#include "tests/oracle/stock_like.h"
+#include "tests/support/fixture_lexicon.h"
 
 #include <QtTest>
 

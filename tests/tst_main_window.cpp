@@ -1,10 +1,10 @@
 // The main window's frame: size, pages, menu, hint line and clock.
-#include "clock_text.h"
-#include "find_child.h"
-#include "main_menu.h"
-#include "running_program.h"
-#include "status_panels.h"
-#include "window_placement.h"
+#include "tests/support/find_child.h"
+#include "tests/support/running_program.h"
+#include "ui/clock_text.h"
+#include "ui/main_menu.h"
+#include "ui/status_panels.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QCursor>

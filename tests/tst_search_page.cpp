@@ -1,10 +1,10 @@
 // Searching from the search page, going back to the full listing, and what the page shows.
-#include "data_source.h"
-#include "fetch_all.h"
-#include "find_child.h"
-#include "fixture_lexicon.h"
-#include "running_program.h"
-#include "search_page.h"
+#include "tests/support/fetch_all.h"
+#include "tests/support/find_child.h"
+#include "tests/support/fixture_lexicon.h"
+#include "tests/support/running_program.h"
+#include "ui/data_source.h"
+#include "ui/search_page.h"
 
 #include <QAbstractItemModelTester>
 #include <QFrame>
@@ -15,7 +15,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "lexicon_page.h"
+#include "ui/lexicon_page.h"
 
 using fixtures::RunningProgram;
 

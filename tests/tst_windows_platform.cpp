@@ -1,10 +1,10 @@
 // What only the Windows build does: the lexicon as the module's own RT_RCDATA resource, and
 // the working copy path made of the wide-character current directory and "\Ferdolin.db".
-#include "embedded_resource.h"
-#include "find_child.h"
-#include "fixture_lexicon.h"
-#include "running_program.h"
-#include "working_copy.h"
+#include "platform/embedded_resource.h"
+#include "store/working_copy.h"
+#include "tests/support/find_child.h"
+#include "tests/support/fixture_lexicon.h"
+#include "tests/support/running_program.h"
 
 #include <QtTest>
 

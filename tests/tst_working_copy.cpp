@@ -1,7 +1,7 @@
 // The working copy on disk: the path it gets, and how writing it treats what is already there.
-#include "fixture_lexicon.h"
-#include "store_error.h"
-#include "working_copy.h"
+#include "store/store_error.h"
+#include "store/working_copy.h"
+#include "tests/support/fixture_lexicon.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "lexicon_database.h"
+#include "tools/lexicon_database.h"
 
-#include "sqlite_handle.h"
-#include "working_copy.h"
+#include "store/sqlite_handle.h"
+#include "store/working_copy.h"
 
 #include <filesystem>
 #include <random>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lexicon_source.h"
+#include "tools/lexicon_source.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "lexicon_source.h"
+#include "tools/lexicon_source.h"
 
 #include <charconv>
 #include <stdexcept>

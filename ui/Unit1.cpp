@@ -1,15 +1,15 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "about_page.h"
-#include "clock_text.h"
-#include "data_source.h"
-#include "dialogs.h"
-#include "fonts.h"
-#include "lexicon_page.h"
-#include "program_icon.h"
-#include "search_page.h"
-#include "status_panels.h"
-#include "window_placement.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/program_icon.h"
+#include "ui/about_page.h"
+#include "ui/clock_text.h"
+#include "ui/data_source.h"
+#include "ui/lexicon_page.h"
+#include "ui/search_page.h"
+#include "ui/status_panels.h"
+#include "ui/window_placement.h"
 
 #include <QAction>
 #include <QApplication>

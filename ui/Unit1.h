@@ -1,10 +1,10 @@
 #pragma once
 
-#include "lexicon_connection.h"
-#include "lexicon_query.h"
-#include "main_menu.h"
-#include "pages.h"
-#include "status_panels.h"
+#include "store/lexicon_connection.h"
+#include "store/lexicon_query.h"
+#include "ui/main_menu.h"
+#include "ui/pages.h"
+#include "ui/status_panels.h"
 
 #include <QMainWindow>
 

@@ -1,8 +1,8 @@
-#include "Unit2.h"
+#include "ui/Unit2.h"
 
-#include "fonts.h"
-#include "lexicon_entry.h"
-#include "window_placement.h"
+#include "platform/fonts.h"
+#include "store/lexicon_entry.h"
+#include "ui/window_placement.h"
 
 #include <QFrame>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
-#include "about_page.h"
+#include "ui/about_page.h"
 
-#include "fonts.h"
-#include "hints.h"
-#include "link_line.h"
-#include "maker_settings.h"
-#include "url_opener.h"
+#include "platform/fonts.h"
+#include "platform/url_opener.h"
+#include "ui/hints.h"
+#include "ui/link_line.h"
+#include "ui/maker_settings.h"
 
 #include <QLabel>
 

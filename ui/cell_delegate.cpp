@@ -1,4 +1,4 @@
-#include "cell_delegate.h"
+#include "ui/cell_delegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "clock_text.h"
+#include "ui/clock_text.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
-#include "data_source.h"
+#include "ui/data_source.h"
 
-#include "lexicon_query.h"
-#include "result_count.h"
-#include "store_error.h"
+#include "store/lexicon_query.h"
+#include "store/store_error.h"
+#include "ui/result_count.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "glyph_button.h"
+#include "ui/glyph_button.h"
 
 #include <QBitmap>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "grid_keyboard.h"
+#include "ui/grid_keyboard.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "hints.h"
+#include "ui/hints.h"
 
 #include <QAction>
 #include <QWidget>

@@ -1,14 +1,14 @@
-#include "lexicon_page.h"
+#include "ui/lexicon_page.h"
 
-#include "Unit2.h"
-#include "cell_delegate.h"
-#include "data_source.h"
-#include "fonts.h"
-#include "grid_keyboard.h"
-#include "hints.h"
-#include "lexicon_entry.h"
-#include "result_count.h"
-#include "row_indicator.h"
+#include "platform/fonts.h"
+#include "store/lexicon_entry.h"
+#include "ui/Unit2.h"
+#include "ui/cell_delegate.h"
+#include "ui/data_source.h"
+#include "ui/grid_keyboard.h"
+#include "ui/hints.h"
+#include "ui/result_count.h"
+#include "ui/row_indicator.h"
 
 #include <QAbstractButton>
 #include <QEvent>

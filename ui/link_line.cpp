@@ -1,4 +1,4 @@
-#include "link_line.h"
+#include "ui/link_line.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

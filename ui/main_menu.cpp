@@ -1,6 +1,6 @@
-#include "main_menu.h"
+#include "ui/main_menu.h"
 
-#include "hints.h"
+#include "ui/hints.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "row_indicator.h"
+#include "ui/row_indicator.h"
 
-#include "data_source.h"
+#include "ui/data_source.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,13 +1,13 @@
-#include "search_page.h"
+#include "ui/search_page.h"
 
-#include "data_source.h"
-#include "dialogs.h"
-#include "fonts.h"
-#include "glyph_button.h"
-#include "hints.h"
-#include "result_count.h"
-#include "store_error.h"
-#include "wait_cursor.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/wait_cursor.h"
+#include "store/store_error.h"
+#include "ui/data_source.h"
+#include "ui/glyph_button.h"
+#include "ui/hints.h"
+#include "ui/result_count.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages.h"
+#include "ui/pages.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // One short session of the real program, headless, for tools/valgrind-session.sh: start-up,
 // a search, an entry opened and closed, back to the full listing, and "Kilépés".
 // Exits 0 when every step did what a user would see it do.
-#include "find_child.h"
-#include "session_program.h"
+#include "tests/faults/session_program.h"
+#include "tests/support/find_child.h"
 
 #include <cstdio>
 

@@ -3,11 +3,11 @@
 // soak_session) operate, one user action at a time.
 #pragma once
 
-#include "data_source.h"
-#include "find_child.h"
-#include "lexicon_page.h"
-#include "running_program.h"
-#include "search_page.h"
+#include "tests/support/find_child.h"
+#include "tests/support/running_program.h"
+#include "ui/data_source.h"
+#include "ui/lexicon_page.h"
+#include "ui/search_page.h"
 
 #include <QApplication>
 #include <QLabel>

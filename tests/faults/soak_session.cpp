@@ -7,7 +7,7 @@
 // (malloc_trim): the allocator's own high-water mark rises in steps with the sizes of the
 // results that come and go, and would hide a leak as well as mimic one. The untrimmed figure
 // and the heap's bytes in use are printed beside it.
-#include "session_program.h"
+#include "tests/faults/session_program.h"
 
 #include <QDir>
 #include <QFile>

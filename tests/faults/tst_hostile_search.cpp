@@ -2,12 +2,12 @@
 // conversions might choke on. Each is typed into the search box and searched for: the program
 // answers exactly as the quoted-literal statement does on the same lexicon (the same entries,
 // or, where that statement fails, one error box), keeps running, and writes nothing.
-#include "fetch_all.h"
-#include "find_child.h"
-#include "lexicon_page.h"
-#include "running_program.h"
-#include "search_page.h"
-#include "store_error.h"
+#include "store/store_error.h"
+#include "tests/support/fetch_all.h"
+#include "tests/support/find_child.h"
+#include "tests/support/running_program.h"
+#include "ui/lexicon_page.h"
+#include "ui/search_page.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 // Start-up under faults around the working copy and with a bad built-in lexicon: the one message
 // shown, that the program ends, and what is left on disk. Faults that need another user or a
 // mount of their own run in a child process, which is this program started again as Ferdolin.
-#include "find_child.h"
-#include "running_program.h"
-#include "search_page.h"
+#include "tests/support/find_child.h"
+#include "tests/support/running_program.h"
+#include "ui/search_page.h"
 
 #include <QLabel>
 #include <QLineEdit>

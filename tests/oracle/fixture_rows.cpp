@@ -1,4 +1,4 @@
-#include "fixture_rows.h"
+#include "tests/oracle/fixture_rows.h"
 
 #include <string>
 

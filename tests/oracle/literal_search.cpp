@@ -1,4 +1,4 @@
-#include "literal_search.h"
+#include "tests/oracle/literal_search.h"
 
 namespace fixtures {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sqlite_handle.h"
+#include "store/sqlite_handle.h"
 
 #include <cstdint>
 #include <string>

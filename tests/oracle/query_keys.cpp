@@ -1,4 +1,4 @@
-#include "query_keys.h"
+#include "tests/oracle/query_keys.h"
 
 namespace fixtures {
 

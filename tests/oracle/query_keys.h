@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lexicon_query.h"
+#include "store/lexicon_query.h"
 
 #include <cstdint>
 #include <vector>

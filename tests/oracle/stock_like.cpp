@@ -1,6 +1,6 @@
-#include "stock_like.h"
+#include "tests/oracle/stock_like.h"
 
-#include "like_function.h"
+#include "store/like_function.h"
 
 #include <sqlite3.h>
 

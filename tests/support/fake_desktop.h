@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogs.h"
-#include "url_opener.h"
+#include "platform/dialogs.h"
+#include "platform/url_opener.h"
 
 #include <QGuiApplication>
 #include <QStringList>

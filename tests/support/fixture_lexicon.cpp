@@ -1,7 +1,7 @@
-#include "fixture_lexicon.h"
+#include "tests/support/fixture_lexicon.h"
 
-#include "lexicon_database.h"
-#include "sqlite_handle.h"
+#include "store/sqlite_handle.h"
+#include "tools/lexicon_database.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "running_program.h"
+#include "tests/support/running_program.h"
 
-#include "fixture_lexicon.h"
-#include "fonts.h"
+#include "platform/fonts.h"
+#include "tests/support/fixture_lexicon.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fake_desktop.h"
-#include "fixture_lexicon.h"
-#include "lexicon_source.h"
-#include "program.h"
+#include "app/program.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/fixture_lexicon.h"
+#include "tools/lexicon_source.h"
 
 #include <QTemporaryDir>
 
