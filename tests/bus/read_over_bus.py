@@ -14,6 +14,9 @@ import time
 
 import pyatspi
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from atspi_tree import application, find  # noqa: E402
+
 SEARCH_TEXT = sys.argv[2] if len(sys.argv) > 2 else "függvény"
 COUNT_CAPTION = "Keresés eredménye /találat/:"
 ENTRY_CAPTION = " Találat:"
@@ -35,27 +38,6 @@ def wait_for(what, probe, timeout=30.0):
             return found
         time.sleep(0.2)
     fail("timed out waiting for " + what)
-
-
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
-def find(root, predicate):
-    return next((n for n in walk(root) if predicate(n)), None)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Ferdolin":
-            return app
-    return None
 
 
 def labelled_by(node, caption):

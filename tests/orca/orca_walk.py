@@ -6,6 +6,7 @@ Ctrl+Tab leaves the grid; that Return opens the entry window and its term can be
 and a plain line of the about page. The counts and the first term are read over the
 accessibility bus, so the walk holds for whatever lexicon the program carries.
 """
+import os
 import re
 import sys
 
@@ -13,25 +14,19 @@ import pyatspi
 
 from orca_session import OrcaSession, fail
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import atspi_tree  # noqa: E402
+from atspi_tree import walk  # noqa: E402
+
 SEARCH_TEXT = "függvény"
 COUNT = re.compile(r"Keresés eredménye /találat/: (\d+)")
 
 
-def walk(node, depth=0):
-    if node is None or depth > 40:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
 def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Ferdolin":
-            return app
-    fail("Ferdolin is not on the accessibility bus")
+    app = atspi_tree.application()
+    if app is None:
+        fail("Ferdolin is not on the accessibility bus")
+    return app
 
 
 def hit_count_label():

@@ -1,0 +1,25 @@
+"""Finding Ferdolin's parts on the AT-SPI accessibility bus, for the scripts that read it."""
+import pyatspi
+
+
+def walk(node, depth=0):
+    """The node and everything below it, depth first."""
+    if node is None or depth > 40:
+        return
+    yield node
+    for i in range(node.childCount):
+        yield from walk(node.getChildAtIndex(i), depth + 1)
+
+
+def find(root, predicate):
+    return next((n for n in walk(root) if predicate(n)), None)
+
+
+def application():
+    """The program's root on the bus, or None while it is not there."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Ferdolin":
+            return app
+    return None
