@@ -15,7 +15,7 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_tree import application, find  # noqa: E402
+from atspi_tree import application, find, search_box  # noqa: E402
 
 SEARCH_TEXT = sys.argv[2] if len(sys.argv) > 2 else "függvény"
 COUNT_CAPTION = "Keresés eredménye /találat/:"
@@ -96,8 +96,7 @@ def main():
         clock = wait_for("the clock in panel 1", lambda: bar.getChildAtIndex(1).name)
         print("status panel 1 (clock): " + clock)
 
-        box = find(app, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
-                   and n.name == "Keresendő kifejezés:")
+        box = search_box(app)
         if box is None:
             fail("no search box named by its caption")
         box.queryEditableText().setTextContents(SEARCH_TEXT)

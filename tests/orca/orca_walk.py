@@ -78,6 +78,9 @@ def main():
         expect(said, "Keresendő kifejezés:", "Ctrl+Tab leaves the grid for the search page")
 
         step("type the search text", orca.type(SEARCH_TEXT))
+        typed = atspi_tree.search_box(application()).queryText().getText(0, -1)
+        if typed != SEARCH_TEXT:
+            fail("the search box holds %r after typing %r" % (typed, SEARCH_TEXT))
         step("Tab to the search button", orca.key("Tab"))
         said = step("Space: search", orca.key("space"))
         hits = spoken_count(said, "after the search")

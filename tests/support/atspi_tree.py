@@ -15,6 +15,12 @@ def find(root, predicate):
     return next((n for n in walk(root) if predicate(n)), None)
 
 
+def search_box(app):
+    """The search page's text box, named by its caption."""
+    return find(app, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+                and n.name == "Keresendő kifejezés:")
+
+
 def application():
     """The program's root on the bus, or None while it is not there."""
     desktop = pyatspi.Registry.getDesktop(0)
