@@ -45,7 +45,12 @@ class AccessibilityTest : public QObject {
     {
         QAccessibleInterface *cell = accessibleOf(grid())->tableInterface()->cellAt(row, column);
         const auto titles = cell->tableCellInterface()->columnHeaderCells();
-        return titles.isEmpty() ? QString() : titles.first()->text(QAccessible::Name);
+        const QString name = titles.isEmpty() ? QString() : titles.first()->text(QAccessible::Name);
+        // Qt makes new title cells for every such question and keeps none of them; registering
+        // them lets them be deleted.
+        for (QAccessibleInterface *title : titles)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(title));
+        return name;
     }
 
     QObject *control(const QString &name) const
