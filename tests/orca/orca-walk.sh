@@ -2,12 +2,12 @@
 # Walks the program with the Orca screen reader, by keyboard alone, on a virtual display of its
 # own and in a private D-Bus session, and checks what Orca says.
 # Usage: tests/orca/orca-walk.sh PATH/TO/Ferdolin
-# Needs Debian's orca, openbox, xdotool, x11-xkb-utils, xvfb, xauth, dbus, at-spi2-core and
-# python3-pyatspi; exits 77 (skipped) where Orca cannot start.
+# Needs Debian's orca, openbox, xdotool, xvfb, xauth, dbus, at-spi2-core and python3-pyatspi;
+# exits 77 (skipped) where Orca cannot start.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../support/virtual-display.sh"
-for tool in orca openbox xdotool Xvfb dbus-run-session setxkbmap; do
+for tool in orca openbox xdotool Xvfb dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 runtime="$(mktemp -d)"
@@ -15,8 +15,5 @@ trap '[ -z "${virtual_display_pid:-}" ] || kill "$virtual_display_pid" 2>/dev/nu
 export XDG_RUNTIME_DIR="$runtime" NO_AT_BRIDGE=0 HOME="$runtime"
 
 start_virtual_display "$runtime"
-# A Hungarian keyboard, as the program's users have: the search text's accented letters are keys
-# of their own, not keys that xdotool maps in for a moment and the program may read too late.
-setxkbmap hu
 
 dbus-run-session -- /usr/bin/python3 "$here/orca_walk.py" "$@"

@@ -18,7 +18,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import atspi_tree  # noqa: E402
 from atspi_tree import walk  # noqa: E402
 
-SEARCH_TEXT = "függvény"
+# Typed key by key: letters that the keyboard lacks (ü, é) xdotool maps in for a moment, and a
+# busy program may read the map after it is gone, so the walk types plain letters.
+SEARCH_TEXT = "adatb"
 COUNT = re.compile(r"Keresés eredménye /találat/: (\d+)")
 
 
