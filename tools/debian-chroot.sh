@@ -31,9 +31,21 @@ chroot_dir="$work/root"
 
 mounts_under_work() { awk -v dir="$work/" 'index($2, dir) == 1 { print $2 }' /proc/self/mounts; }
 
+# Ends whatever still runs inside the chroot (a build left in the background, say), so that
+# nothing writes into it while it is taken away.
+stop_processes_in_chroot() {
+  local root pid
+  for root in /proc/[0-9]*/root; do
+    [ "$(readlink "$root" 2>/dev/null)" = "$chroot_dir" ] || continue
+    pid="${root#/proc/}"
+    kill -KILL "${pid%/root}" 2>/dev/null || true
+  done
+}
+
 cleanup() {
   local status=$? mount_point
   if declare -F before_cleanup >/dev/null; then before_cleanup; fi
+  stop_processes_in_chroot
   # Deepest first; a lazy unmount when something still holds it.
   for mount_point in $(mounts_under_work | sort -r); do
     umount "$mount_point" 2>/dev/null || umount -l "$mount_point" || true
