@@ -23,6 +23,7 @@
 !define ERROR_CANCELLED 1223
 
 Var AllUsers ; 1 when installing for all users
+Var FolderFromCommandLine
 Var AllUsersButton
 Var CurrentUserButton
 
@@ -94,10 +95,16 @@ Var CurrentUserButton
     ${EndIf}
     ${${PREFIX}GetParameters} $1
     StrCpy $1 "$1 ${ALL_USERS_SWITCH} ${ELEVATED_SWITCH}"
+    ; Both switches that name a folder come last and unquoted, and the command line that the
+    ; parameters come from no longer holds them.
     !ifdef __UNINSTALL__
-      ; The uninstaller runs from a copy of itself; _?= (last, unquoted) keeps the elevated
-      ; copy working on the install instead of copying itself once more.
+      ; The uninstaller runs from a copy of itself; _?= keeps the elevated copy working on the
+      ; install instead of copying itself once more.
       StrCpy $1 "$1 _?=$INSTDIR"
+    !else
+      ${If} $FolderFromCommandLine != ""
+        StrCpy $1 "$1 /D=$FolderFromCommandLine"
+      ${EndIf}
     !endif
     HideWindow
     Push $1
@@ -114,8 +121,9 @@ Var CurrentUserButton
 !insertmacro INSTALL_MODE_FUNCTIONS ""
 !insertmacro INSTALL_MODE_FUNCTIONS "un."
 
-; Sets the kind of install: the Start menu, the registry root and the default folder. An
-; installed copy of the same kind is replaced where it is, so that an upgrade keeps one entry.
+; Sets the kind of install: the Start menu, the registry root and the folder. The folder is the
+; one given on the command line (/D=), or where an install of the same kind is, so that an
+; upgrade replaces it and keeps one entry, or the kind's default.
 !macro USE_INSTALL_KIND KIND
   !if "${KIND}" == "AllUsers"
     StrCpy $AllUsers 1
@@ -131,7 +139,9 @@ Var CurrentUserButton
     StrCpy $INSTDIR "$INSTDIR\${PRODUCT}"
   !endif
   ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 != ""
+  ${If} $FolderFromCommandLine != ""
+    StrCpy $INSTDIR $FolderFromCommandLine
+  ${ElseIf} $0 != ""
     StrCpy $INSTDIR $0
   ${EndIf}
 !macroend
@@ -146,6 +156,7 @@ FunctionEnd
 
 Function .onInit
   SetRegView 64
+  StrCpy $FolderFromCommandLine $INSTDIR ; /D= sets it before this; nothing else does
   Push ${ALL_USERS_SWITCH}
   Call HasSwitch
   ${If} $0 = 1
