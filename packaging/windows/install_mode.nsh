@@ -31,6 +31,13 @@ Var CurrentUserButton
 !macro INSTALL_MODE_FUNCTIONS PREFIX
   ; $0 = 1 when the process runs elevated (UAC) or as a full administrator (no UAC), else 0.
   Function ${PREFIX}IsElevated
+    !ifdef ONLY_THE_COPY_STARTED_ELEVATED_IS_ELEVATED
+      ; A build for the checks under Wine, where every program runs elevated: so that they
+      ; follow the path of an installer started without elevation.
+      Push ${ELEVATED_SWITCH}
+      Call ${PREFIX}HasSwitch
+      Return
+    !endif
     StrCpy $0 0
     System::Call 'kernel32::GetCurrentProcess() p.r1'
     System::Call 'advapi32::OpenProcessToken(p r1, i 0x8, *p .r1) i.r2' ; TOKEN_QUERY

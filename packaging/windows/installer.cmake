@@ -1,7 +1,8 @@
 # The Windows installer, made with Debian's makensis, and the portable archive:
 # "cmake --build <dir> --target installer" writes ferdolin-<version>-win64-setup.exe and
-# ferdolin-<version>-win64-portable.zip into the build folder, and windows-packages.txt, which
-# names the two for the scripts that check them.
+# ferdolin-<version>-win64-portable.zip into the build folder (with the tests, also an installer
+# for the elevation checks), and windows-packages.txt, which names them for the scripts that
+# check them.
 find_program(MAKENSIS makensis REQUIRED)
 
 set(INSTALLER_FILE ${CMAKE_BINARY_DIR}/ferdolin-${PROJECT_VERSION}-win64-setup.exe)
@@ -15,6 +16,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/launcher/ferdolin-launcher.rc.in
 add_executable(ferdolin-launcher WIN32 ${CMAKE_CURRENT_LIST_DIR}/launcher/ferdolin-launcher.cpp
   ${CMAKE_CURRENT_BINARY_DIR}/ferdolin-launcher.rc)
 target_link_libraries(ferdolin-launcher PRIVATE shell32 ole32 uuid)
+
 set(INSTALLER_ICON ${PROJECT_SOURCE_DIR}/resources/icons/ferdolin.ico)
 set(INSTALLER_MAKER_NAME "${FERDOLIN_MAKER_NAME}")
 string(REPLACE "\"" "$\\\"" INSTALLER_MAKER_NAME "${INSTALLER_MAKER_NAME}") # NSIS escapes quotes
@@ -62,13 +64,35 @@ add_custom_command(OUTPUT ${license_outputs}
   DEPENDS ${NOTICES_FILE} ${CMAKE_CURRENT_BINARY_DIR}/copyright ${license_inputs}
   COMMENT "Gathering the licence notices")
 
-add_custom_command(OUTPUT ${INSTALLER_FILE}
-  COMMAND ${MAKENSIS} -V2 -DFERDOLIN_EXE=$<TARGET_FILE:Ferdolin>
-          -DLAUNCHER_EXE=$<TARGET_FILE:ferdolin-launcher> -DLICENSES_DIR=${licenses_dir}
-          ${nsi_file}
-  DEPENDS Ferdolin ferdolin-launcher ${nsi_file} ${CMAKE_CURRENT_LIST_DIR}/install_mode.nsh
-          ${license_outputs}
+# makensis_command(VARIABLE OUTPUT_FILE [DEFINES...]): sets VARIABLE to the command that makes
+# an installer.
+function(makensis_command variable output)
+  set(defines ${ARGN})
+  list(TRANSFORM defines PREPEND -D)
+  set(${variable} ${MAKENSIS} -V2 -DFERDOLIN_EXE=$<TARGET_FILE:Ferdolin>
+    -DLAUNCHER_EXE=$<TARGET_FILE:ferdolin-launcher> -DLICENSES_DIR=${licenses_dir}
+    -DOUTPUT_FILE=${output} ${defines} ${nsi_file} PARENT_SCOPE)
+endfunction()
+set(installer_inputs Ferdolin ferdolin-launcher ${nsi_file} ${CMAKE_CURRENT_LIST_DIR}/install_mode.nsh
+  ${license_outputs})
+
+makensis_command(make_installer ${INSTALLER_FILE})
+add_custom_command(OUTPUT ${INSTALLER_FILE} COMMAND ${make_installer} DEPENDS ${installer_inputs}
   COMMENT "Making the Windows installer")
+set(packages ${INSTALLER_FILE})
+
+# Under Wine every program runs elevated, so the installer never starts itself elevated there.
+# This build of it, for tools/windows/check-installer.sh only, takes itself for not elevated
+# unless it was started so, which lets the checks follow that path too.
+if(BUILD_TESTING)
+  set(elevation_check_file ${CMAKE_BINARY_DIR}/ferdolin-elevation-check-setup.exe)
+  makensis_command(make_elevation_check ${elevation_check_file}
+    ONLY_THE_COPY_STARTED_ELEVATED_IS_ELEVATED)
+  add_custom_command(OUTPUT ${elevation_check_file} COMMAND ${make_elevation_check}
+    DEPENDS ${installer_inputs} COMMENT "Making the installer for the elevation checks")
+  list(APPEND packages ${elevation_check_file})
+  file(APPEND ${CMAKE_BINARY_DIR}/windows-packages.txt "elevation_check=${elevation_check_file}\n")
+endif()
 
 # For users who cannot install anything: the program and the notices, to unpack into a
 # writable folder and start from there. The program runs without its launcher, in the folder
@@ -84,4 +108,4 @@ add_custom_command(OUTPUT ${portable_file}
   DEPENDS Ferdolin ${license_outputs}
   COMMENT "Making the portable archive")
 
-add_custom_target(installer DEPENDS ${INSTALLER_FILE} ${portable_file})
+add_custom_target(installer DEPENDS ${packages} ${portable_file})

@@ -11,14 +11,18 @@
 # - the archive holds exactly the program and the notices, and the program runs where it is
 #   unpacked.
 # Wine runs every program with full rights, so a refused elevation cannot be shown here, nor a
-# second user starting the program from the shortcut for all users.
-# Usage: tools/windows/check-installer.sh SETUP.exe PORTABLE.zip Ferdolin.exe VERSION PREFIX
+# second user starting the program from the shortcut for all users. The install for all users is
+# checked once more with ELEVATION-CHECK.exe, a build of the installer that takes itself for not
+# elevated unless it was started elevated: it and its uninstaller start themselves so.
+# Usage: tools/windows/check-installer.sh SETUP.exe ELEVATION-CHECK.exe PORTABLE.zip Ferdolin.exe
+#        VERSION PREFIX
 set -euo pipefail
 setup="$(realpath "$1")"
-portable="$(realpath "$2")"
-built="$(realpath "$3")"
-version="$4"
-WINEPREFIX="$(realpath -m "$5")"
+elevation_check="$(realpath "$2")"
+portable="$(realpath "$3")"
+built="$(realpath "$4")"
+version="$5"
+WINEPREFIX="$(realpath -m "$6")"
 export WINEPREFIX
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -39,6 +43,7 @@ uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 step "manifests"
 expect_level "$setup" asInvoker
+expect_level "$elevation_check" asInvoker
 
 step "portable archive: ${portable##*/}"
 # The program folder holds what the archive holds, and the launcher and the uninstaller.
@@ -52,21 +57,24 @@ unzip -p "$portable" Ferdolin.exe | cmp -s - "$built" || fail "the archive's Fer
 
 # Another user of the machine, whose working folder holds a working copy and a file of the
 # user's own. Only the uninstall for all users removes that working copy; the file stays.
-# kind | setup switches | program folder | Start menu | hive of the entry | entries in each hive
-#   | what is left in the other user's working folder
+# kind | installer | its switches | program folder | Start menu | hive of the entry | entries in
+#   each hive | what is left in the other user's working folder
+per_user_folder="$profile\\AppData\\Local\\Programs\\Ferdolin"
+all_users_folder='C:\Program Files\Ferdolin'
 kinds=(
-  "per user||$profile\\AppData\\Local\\Programs\\Ferdolin|$user_start_menu|HKCU|HKCU 1, HKLM 0|Ferdolin.db notes.txt"
-  "all users|/AllUsers|C:\\Program Files\\Ferdolin|$common_start_menu|HKLM|HKCU 0, HKLM 1|notes.txt"
+  "per user|$setup||$per_user_folder|$user_start_menu|HKCU|HKCU 1, HKLM 0|Ferdolin.db notes.txt"
+  "all users|$setup|/AllUsers|$all_users_folder|$common_start_menu|HKLM|HKCU 0, HKLM 1|notes.txt"
+  "all users, elevating itself|$elevation_check|/AllUsers|$all_users_folder|$common_start_menu|HKLM|HKCU 0, HKLM 1|notes.txt"
 )
 for kind in "${kinds[@]}"; do
-  IFS='|' read -r name switches program_dir start_menu hive entries left_to_another <<<"$kind"
+  IFS='|' read -r name installer switches program_dir start_menu hive entries left_to_another <<<"$kind"
   step "$name: silent install"
   before="$(snapshot)"
   # shellcheck disable=SC2086 # no switch is no argument
-  install /S $switches
+  install "$installer" /S $switches
   program="$(unix_path "$program_dir")"
   # shellcheck disable=SC2086
-  upgrade "$program" /S $switches
+  upgrade "$program" "$installer" /S $switches
 
   expected="$(
     while read -r file; do echo "$program/$file"; done <<<"$archive_files"
@@ -117,9 +125,9 @@ done
 step "per user, in a folder of the user's choice: the upgrade goes there"
 before="$(snapshot)"
 chosen="$profile\\Lexikon"
-install /S "/D=$chosen"
-upgrade "$(unix_path "$chosen")" /S
-[ ! -e "$(unix_path "$profile\\AppData\\Local\\Programs\\Ferdolin")" ] || fail "a second copy in the default folder"
+install "$setup" /S "/D=$chosen"
+upgrade "$(unix_path "$chosen")" "$setup" /S
+[ ! -e "$(unix_path "$per_user_folder")" ] || fail "a second copy in the default folder"
 expect_entries "HKCU 1, HKLM 0" "the chosen folder"
 expect_entry "HKCU\\$uninstall_key\\Ferdolin" "InstallLocation=$chosen"
 uninstall_quietly "the chosen folder"

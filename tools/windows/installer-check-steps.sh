@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # The steps of tools/windows/check-installer.sh, which sources this file and sets WINEPREFIX,
-# here, setup and uninstall_key.
+# here, built and uninstall_key.
 # Windows paths are given as Wine shows them (C:\...); unix_path finds them in the prefix.
 
 fail() {
@@ -44,13 +44,16 @@ snapshot() {
     grep -vx '.*/AppData/Local/Programs/' | sort
 }
 
+# Usage: install SETUP.exe ARGUMENTS...
 install() {
-  wine "$setup" "$@" || fail "the installer ended with $? ($*)"
+  local installer="$1"
+  shift
+  wine "$installer" "$@" || fail "${installer##*/} ended with $? ($*)"
   wineserver --wait
 }
 
 # Installs again over an install whose program is made to look older: an upgrade, which must
-# replace the program.
+# replace the program. Usage: upgrade PROGRAM_FOLDER SETUP.exe ARGUMENTS...
 upgrade() {
   local program="$1"
   shift
