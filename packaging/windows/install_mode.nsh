@@ -201,7 +201,7 @@ Function InstallKindPage
     rendszergazdai jog, vagy a számítógép minden felhasználójának, ehhez rendszergazdai \
     engedély kell."
   Pop $0
-  ${NSD_CreateRadioButton} 10u 40u -10u 12u "Csak nekem (rendszergazdai jog nélkül)"
+  ${NSD_CreateFirstRadioButton} 10u 40u -10u 12u "Csak nekem (rendszergazdai jog nélkül)"
   Pop $CurrentUserButton
   ${NSD_CreateRadioButton} 10u 58u -10u 12u "A számítógép minden felhasználójának"
   Pop $AllUsersButton
@@ -212,10 +212,12 @@ Function InstallKindPage
   ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 == ""
   ${AndIf} $1 != ""
-    ${NSD_Check} $AllUsersButton
+    StrCpy $0 $AllUsersButton
   ${Else}
-    ${NSD_Check} $CurrentUserButton
+    StrCpy $0 $CurrentUserButton
   ${EndIf}
+  ${NSD_Check} $0
+  ${NSD_SetFocus} $0 ; the arrow keys move the choice, Enter goes on
   Call ShowShieldForAllUsers
   nsDialogs::Show
 FunctionEnd
