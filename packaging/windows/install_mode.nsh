@@ -253,6 +253,7 @@ Function InstallKindPageLeave
   ${EndIf}
   GetErrorLevel $0
   ${If} $0 = ${ERROR_CANCELLED}
+    SetErrorLevel 0 ; not the exit code of an install per user that may follow
     Call UseCurrentUser
     ShowWindow $HWNDPARENT ${SW_SHOW}
     Abort ; stay on the page
