@@ -102,8 +102,8 @@ Var CurrentUserButton
     ${EndIf}
     ${${PREFIX}GetParameters} $1
     StrCpy $1 "$1 ${ALL_USERS_SWITCH} ${ELEVATED_SWITCH}"
-    ; Both switches that name a folder come last and unquoted, and the command line that the
-    ; parameters come from no longer holds them.
+    ; NSIS cuts /D= and _?= off the command line that the parameters come from; they go back
+    ; here, last and unquoted, as NSIS wants them.
     !ifdef __UNINSTALL__
       ; The uninstaller runs from a copy of itself; _?= keeps the elevated copy working on the
       ; install instead of copying itself once more.
