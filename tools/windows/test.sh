@@ -21,7 +21,7 @@ echo "Windows suite under Wine: $((SECONDS - tested)) s"
 packages="$build/windows-packages.txt"
 package() { sed -n "s/^$1=//p" "$packages"; }
 checked=$SECONDS
-"$root/tools/windows/check-installer.sh" "$(package installer)" "$(package elevation_check)" "$(package portable)" \
-  "$build/Ferdolin.exe" "$(package version)" "$build/installer-prefix"
+"$root/tools/windows/check-installer.sh" "$(package installer)" "$(package elevation_check)" \
+  "$(package portable)" "$build/Ferdolin.exe" "$(package version)" "$build/installer-prefix"
 echo "Windows installer checks: $((SECONDS - checked)) s"
 echo "Windows build and checks: $((SECONDS - started)) s"

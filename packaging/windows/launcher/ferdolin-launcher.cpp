@@ -62,7 +62,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     const std::wstring appData = localAppDataFolder();
     if (appData.empty())
-        return refuse(L"Nem található a felhasználó helyi alkalmazásadat-mappája.", ERROR_PATH_NOT_FOUND);
+        return refuse(L"Nem található a felhasználó helyi alkalmazásadat-mappája.",
+                      ERROR_PATH_NOT_FOUND);
     const std::wstring workingFolder = appData + L"\\Ferdolin";
     if (!CreateDirectoryW(workingFolder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
         return refuse(workingFolder, GetLastError());
