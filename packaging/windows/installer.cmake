@@ -1,8 +1,22 @@
-# The Windows installer, made with Debian's makensis: "cmake --build <dir> --target installer"
-# writes ferdolin-<version>-win64-setup.exe into the build folder.
+# The Windows installer, made with Debian's makensis, and the portable archive:
+# "cmake --build <dir> --target installer" writes ferdolin-<version>-win64-setup.exe and
+# ferdolin-<version>-win64-portable.zip into the build folder (with the tests, also an installer
+# for the elevation checks), and windows-packages.txt, which names them for the scripts that
+# check them.
 find_program(MAKENSIS makensis REQUIRED)
 
 set(INSTALLER_FILE ${CMAKE_BINARY_DIR}/ferdolin-${PROJECT_VERSION}-win64-setup.exe)
+set(portable_file ${CMAKE_BINARY_DIR}/ferdolin-${PROJECT_VERSION}-win64-portable.zip)
+file(WRITE ${CMAKE_BINARY_DIR}/windows-packages.txt
+  "installer=${INSTALLER_FILE}\nportable=${portable_file}\nversion=${PROJECT_VERSION}\n")
+
+# The Start-menu shortcut starts the program through this launcher (see its source).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/launcher/ferdolin-launcher.rc.in
+  ${CMAKE_CURRENT_BINARY_DIR}/ferdolin-launcher.rc @ONLY)
+add_executable(ferdolin-launcher WIN32 ${CMAKE_CURRENT_LIST_DIR}/launcher/ferdolin-launcher.cpp
+  ${CMAKE_CURRENT_BINARY_DIR}/ferdolin-launcher.rc)
+target_link_libraries(ferdolin-launcher PRIVATE shell32 ole32 uuid)
+
 set(INSTALLER_ICON ${PROJECT_SOURCE_DIR}/resources/icons/ferdolin.ico)
 set(INSTALLER_MAKER_NAME "${FERDOLIN_MAKER_NAME}")
 string(REPLACE "\"" "$\\\"" INSTALLER_MAKER_NAME "${INSTALLER_MAKER_NAME}") # NSIS escapes quotes
@@ -10,14 +24,16 @@ set(NOTICE_MAKER_NAME "${FERDOLIN_MAKER_NAME}")
 set(NOTICES_FILE ${CMAKE_CURRENT_BINARY_DIR}/notices.txt)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/notices.txt.in ${NOTICES_FILE} @ONLY)
 set(nsi_file ${CMAKE_CURRENT_BINARY_DIR}/ferdolin.nsi)
+set(INSTALLER_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/ferdolin.nsi.in ${nsi_file} @ONLY)
 
-# The licence texts beside the program: ours, and those of everything linked into it, taken
-# from the Debian packages that the build used.
+# The licence texts beside the program: the notices that list them, ours, and those of
+# everything linked into it, taken from the Debian packages that the build used.
 set(licenses_dir ${CMAKE_CURRENT_BINARY_DIR}/licenses)
 set(common_licenses /usr/share/common-licenses)
 set(package_docs /usr/share/doc)
 set(license_copies
+  "${NOTICES_FILE}=notices.txt"
   "${PROJECT_SOURCE_DIR}/LICENSE=LICENSE.txt"
   "${CMAKE_CURRENT_BINARY_DIR}/copyright=copyright.txt"
   "${common_licenses}/LGPL-2.1=LGPL-2.1.txt"
@@ -40,15 +56,56 @@ foreach(copy IN LISTS license_copies)
   list(APPEND license_outputs ${licenses_dir}/${to})
   list(APPEND license_inputs ${from})
 endforeach()
-list(REMOVE_ITEM license_inputs ${CMAKE_CURRENT_BINARY_DIR}/copyright)
+list(REMOVE_ITEM license_inputs ${CMAKE_CURRENT_BINARY_DIR}/copyright ${NOTICES_FILE})
 
-add_custom_command(OUTPUT ${INSTALLER_FILE}
+add_custom_command(OUTPUT ${license_outputs}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${licenses_dir}
   ${license_commands}
-  COMMAND ${MAKENSIS} -V2 -DFERDOLIN_EXE=$<TARGET_FILE:Ferdolin> -DLICENSES_DIR=${licenses_dir}
-          ${nsi_file}
-  DEPENDS Ferdolin ${nsi_file} ${NOTICES_FILE} ${CMAKE_CURRENT_BINARY_DIR}/copyright
-          ${license_inputs}
-  BYPRODUCTS ${license_outputs}
+  DEPENDS ${NOTICES_FILE} ${CMAKE_CURRENT_BINARY_DIR}/copyright ${license_inputs}
+  COMMENT "Gathering the licence notices")
+
+# makensis_command(VARIABLE OUTPUT_FILE [DEFINES...]): sets VARIABLE to the command that makes
+# an installer.
+function(makensis_command variable output)
+  set(defines ${ARGN})
+  list(TRANSFORM defines PREPEND -D)
+  set(${variable} ${MAKENSIS} -V2 -DFERDOLIN_EXE=$<TARGET_FILE:Ferdolin>
+    -DLAUNCHER_EXE=$<TARGET_FILE:ferdolin-launcher> -DLICENSES_DIR=${licenses_dir}
+    -DOUTPUT_FILE=${output} ${defines} ${nsi_file} PARENT_SCOPE)
+endfunction()
+set(installer_inputs Ferdolin ferdolin-launcher ${nsi_file} ${CMAKE_CURRENT_LIST_DIR}/install_mode.nsh
+  ${license_outputs})
+
+makensis_command(make_installer ${INSTALLER_FILE})
+add_custom_command(OUTPUT ${INSTALLER_FILE} COMMAND ${make_installer} DEPENDS ${installer_inputs}
   COMMENT "Making the Windows installer")
-add_custom_target(installer DEPENDS ${INSTALLER_FILE})
+set(packages ${INSTALLER_FILE})
+
+# Under Wine every program runs elevated, so the installer never starts itself elevated there.
+# This build of it, for tools/windows/check-installer.sh only, takes itself for not elevated
+# unless it was started so, which lets the checks follow that path too.
+if(BUILD_TESTING)
+  set(elevation_check_file ${CMAKE_BINARY_DIR}/ferdolin-elevation-check-setup.exe)
+  makensis_command(make_elevation_check ${elevation_check_file}
+    ONLY_THE_COPY_STARTED_ELEVATED_IS_ELEVATED)
+  add_custom_command(OUTPUT ${elevation_check_file} COMMAND ${make_elevation_check}
+    DEPENDS ${installer_inputs} COMMENT "Making the installer for the elevation checks")
+  list(APPEND packages ${elevation_check_file})
+  file(APPEND ${CMAKE_BINARY_DIR}/windows-packages.txt "elevation_check=${elevation_check_file}\n")
+endif()
+
+# For users who cannot install anything: the program and the notices, to unpack into a
+# writable folder and start from there. The program runs without its launcher, in the folder
+# it is started in, like any program.
+set(portable_dir ${CMAKE_CURRENT_BINARY_DIR}/portable)
+add_custom_command(OUTPUT ${portable_file}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${portable_dir} ${portable_file}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${portable_dir}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Ferdolin> ${portable_dir}/
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${licenses_dir} ${portable_dir}/licenses
+  COMMAND ${CMAKE_COMMAND} -E chdir ${portable_dir}
+          ${CMAKE_COMMAND} -E tar cf ${portable_file} --format=zip -- Ferdolin.exe licenses
+  DEPENDS Ferdolin ${license_outputs}
+  COMMENT "Making the portable archive")
+
+add_custom_target(installer DEPENDS ${packages} ${portable_file})

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds Ferdolin.exe and its installer for 64-bit Windows on Debian 12, with MinGW-w64 and a
-# static Qt (tools/windows/toolchain.sh makes and caches it). Results:
+# Builds Ferdolin.exe, its installer and the portable archive for 64-bit Windows on Debian 12,
+# with MinGW-w64 and a static Qt (tools/windows/toolchain.sh makes and caches it). Results:
 #   build-windows/Ferdolin.exe
 #   build-windows/ferdolin-<version>-win64-setup.exe
+#   build-windows/ferdolin-<version>-win64-portable.zip
+#   build-windows/windows-packages.txt, which names the two packages and the version
 # Extra arguments go to CMake's configure step. The folders can be changed with
 # FERDOLIN_WINDOWS_BUILD_DIR and FERDOLIN_WINDOWS_HOST_DIR.
 set -euo pipefail

@@ -1,65 +1,142 @@
 #!/usr/bin/env bash
-# Checks the Windows installer under Wine, in a fresh prefix: a silent install puts the program
-# under Program Files with a Start-menu shortcut and an uninstaller; the program started from
-# the shortcut's target, in the shortcut's folder, writes its working copy into the per-user
-# folder; a silent uninstall takes the program and the shortcut away again.
-# Usage: tools/windows/check-installer.sh SETUP.exe Ferdolin.exe PREFIX
+# Checks the Windows installer and the portable archive under Wine, in a fresh prefix:
+# - the installer, its uninstaller and the launcher ask for no elevation in their manifests;
+# - each kind of install, silently: per user (no switch) and for all users (/AllUsers). The
+#   files, the shortcut and the installed-apps entry land in that kind's places and nowhere else;
+#   installing again replaces the program and keeps one entry; the program started from the
+#   shortcut's target, in the shortcut's folder, writes its working copy into the working folder
+#   of the user; the entry's quiet uninstall command leaves nothing behind (but a file of
+#   another user's own in that user's working folder); an upgrade of an install in a folder of
+#   the user's choice goes there;
+# - the archive holds exactly the program and the notices, and the program runs where it is
+#   unpacked.
+# Wine runs every program with full rights, so a refused elevation cannot be shown here, nor a
+# second user starting the program from the shortcut for all users. The install for all users is
+# checked once more with ELEVATION-CHECK.exe, a build of the installer that takes itself for not
+# elevated unless it was started elevated: it and its uninstaller start themselves so.
+# Usage: tools/windows/check-installer.sh SETUP.exe ELEVATION-CHECK.exe PORTABLE.zip Ferdolin.exe
+#        VERSION PREFIX
 set -euo pipefail
 setup="$(realpath "$1")"
-built="$(realpath "$2")"
-export WINEPREFIX="$(realpath -m "$3")"
+elevation_check="$(realpath "$2")"
+portable="$(realpath "$3")"
+built="$(realpath "$4")"
+version="$5"
+WINEPREFIX="$(realpath -m "$6")"
+export WINEPREFIX
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 here="$(cd "$(dirname "$0")" && pwd)"
-
-fail() {
-  echo "installer check FAILED: $*" >&2
-  exit 1
-}
-step() { echo "installer check: $*"; }
+# shellcheck source=installer-check-steps.sh
+source "$here/installer-check-steps.sh"
 
 rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
-trap 'wineserver --kill 2>/dev/null || true' EXIT # nothing of this prefix outlives the check
 "$here/wine-prefix.sh" "$WINEPREFIX"
+start_display
+trap 'wineserver --kill 2>/dev/null || true; stop_display' EXIT # nothing outlives the check
 
-drive_c="$WINEPREFIX/drive_c"
-user_dir="$drive_c/users/$(id -un)"
-program_dir="$drive_c/Program Files/Ferdolin"
-shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Ferdolin.lnk"
-working_folder="$user_dir/AppData/Local/Ferdolin"
+me="$(id -un)"
+profile="C:\\users\\$me"
+user_start_menu="$profile\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs"
+common_start_menu='C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
+working_folder="$(unix_path "$profile\\AppData\\Local\\Ferdolin")"
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
-step "silent install"
-wine "$setup" /S
-wineserver --wait
-for file in "$program_dir/Ferdolin.exe" "$program_dir/Uninstall.exe" "$program_dir/licenses/LICENSE.txt" \
-  "$shortcut"; do
-  [ -f "$file" ] || fail "no ${file#"$drive_c/"}"
+step "manifests"
+expect_level "$setup" asInvoker
+expect_level "$elevation_check" asInvoker
+
+step "portable archive: ${portable##*/}"
+# The program folder holds what the archive holds, and the launcher and the uninstaller.
+archive_files="$(unzip -Z1 "$portable" | grep -v '/$' | sort)"
+others="$(grep -vx -e Ferdolin.exe -e 'licenses/[^/]*\.txt' <<<"$archive_files" || true)"
+[ -z "$others" ] || fail "the archive holds more than the program and the notices: $others"
+for needed in Ferdolin.exe licenses/notices.txt licenses/LICENSE.txt; do
+  grep -qx "$needed" <<<"$archive_files" || fail "the archive has no $needed"
 done
-[ -d "$working_folder" ] || fail "no per-user working folder"
-cmp -s "$program_dir/Ferdolin.exe" "$built" || fail "the installed Ferdolin.exe is not the one built"
-grep -q 'Uninstall\\\\Ferdolin\]' "$WINEPREFIX/system.reg" || fail "no uninstall entry"
+unzip -p "$portable" Ferdolin.exe | cmp -s - "$built" || fail "the archive's Ferdolin.exe is not the one built"
 
-# What the shortcut holds: the program it starts and the folder it starts in.
-IFS=$'\t' read -r target folder < <(python3 "$here/shortcut_fields.py" "$shortcut")
-[ "$target" = 'C:\Program Files\Ferdolin\Ferdolin.exe' ] || fail "shortcut target is $target"
-[ "$folder" = "C:\\users\\$(id -un)\\AppData\\Local\\Ferdolin" ] || fail "shortcut folder is $folder"
+# Another user of the machine, whose working folder holds a working copy and a file of the
+# user's own. Only the uninstall for all users removes that working copy; the file stays.
+# kind | installer | its switches | program folder | Start menu | hive of the entry | entries in
+#   each hive | what is left in the other user's working folder
+per_user_folder="$profile\\AppData\\Local\\Programs\\Ferdolin"
+all_users_folder='C:\Program Files\Ferdolin'
+kinds=(
+  "per user|$setup||$per_user_folder|$user_start_menu|HKCU|HKCU 1, HKLM 0|Ferdolin.db notes.txt"
+  "all users|$setup|/AllUsers|$all_users_folder|$common_start_menu|HKLM|HKCU 0, HKLM 1|notes.txt"
+  "all users, elevating itself|$elevation_check|/AllUsers|$all_users_folder|$common_start_menu|HKLM|HKCU 0, HKLM 1|notes.txt"
+)
+for kind in "${kinds[@]}"; do
+  IFS='|' read -r name installer switches program_dir start_menu hive entries left_to_another <<<"$kind"
+  step "$name: silent install"
+  before="$(snapshot)"
+  # shellcheck disable=SC2086 # no switch is no argument
+  install "$installer" /S $switches
+  program="$(unix_path "$program_dir")"
+  # shellcheck disable=SC2086
+  upgrade "$program" "$installer" /S $switches
 
-step "starting $target in $folder"
-(cd "$working_folder" && exec xvfb-run -a wine "$target") &
-started=$!
-for _ in $(seq 1 120); do
-  [ -f "$working_folder/Ferdolin.db" ] && break
-  sleep 0.5
+  expected="$(
+    while read -r file; do echo "$program/$file"; done <<<"$archive_files"
+    printf '%s\n' "$program/ferdolin-launcher.exe" "$program/Uninstall.exe" \
+      "$(unix_path "$start_menu\\Ferdolin.lnk")"
+  )"
+  expected="$(sort <<<"$expected")"
+  added="$(comm -13 <(echo "$before") <(snapshot) | grep -v '/$')"
+  [ "$added" = "$expected" ] || fail "$name: the install wrote other files than expected:
+$(diff <(echo "$expected") <(echo "$added") || true)"
+  for program_file in Uninstall.exe ferdolin-launcher.exe; do
+    expect_level "$program/$program_file" asInvoker
+  done
+
+  step "$name: installed-apps entry in $hive"
+  expect_entries "$entries" "$name"
+  expect_entry "$hive\\$uninstall_key\\Ferdolin" \
+    "DisplayName=Ferdolin" \
+    "DisplayVersion=$version" \
+    "DisplayIcon=$program_dir\\Ferdolin.exe" \
+    "InstallLocation=$program_dir" \
+    "UninstallString=\"$program_dir\\Uninstall.exe\"" \
+    "QuietUninstallString=\"$program_dir\\Uninstall.exe\" /S"
+  [ -n "$(entry_value Publisher)" ] || fail "$name: the entry names no publisher"
+  (($(entry_value EstimatedSize) > 0)) || fail "$name: the entry gives no size"
+
+  step "$name: starting the program from the shortcut"
+  [ ! -e "$working_folder" ] || fail "$name: the working folder is there before the program ran"
+  IFS=$'\t' read -r target folder < <(python3 "$here/shortcut_fields.py" "$(unix_path "$start_menu\\Ferdolin.lnk")")
+  [ "$target" = "$program_dir\\ferdolin-launcher.exe" ] || fail "$name: the shortcut starts $target"
+  start_and_await "$target" "$folder" "$working_folder/Ferdolin.db"
+  for elsewhere in "$program" "$(unix_path 'C:\ProgramData\Ferdolin')"; do
+    [ ! -e "$elsewhere/Ferdolin.db" ] || fail "$name: a working copy in ${elsewhere#"$WINEPREFIX/"}"
+  done
+
+  another="$(add_profile another)/AppData/Local/Ferdolin"
+  mkdir -p "$another"
+  touch "$another/Ferdolin.db" "$another/notes.txt"
+
+  step "$name: the entry's quiet uninstall command"
+  uninstall_quietly "$name"
+  left="$(cd "$another" && echo *)"
+  [ "$left" = "$left_to_another" ] || fail "$name: another user's working folder holds $left, not $left_to_another"
+  remove_profile another
+  expect_as_before "$before" "$name"
 done
-[ -f "$working_folder/Ferdolin.db" ] || fail "no working copy in the per-user folder"
-step "working copy written: $(stat -c %s "$working_folder/Ferdolin.db") bytes"
-wineserver --kill
-wait "$started" || true
 
-step "silent uninstall"
-wine "$program_dir/Uninstall.exe" /S
-wineserver --wait # the uninstaller goes on from a copy of itself
-[ ! -e "$program_dir" ] || fail "Program Files\\Ferdolin is still there: $(ls "$program_dir")"
-[ ! -e "$shortcut" ] || fail "the shortcut is still there"
-[ ! -e "$working_folder" ] || fail "the working folder is still there"
-grep -q 'Uninstall\\\\Ferdolin\]' "$WINEPREFIX/system.reg" && fail "the uninstall entry is still there"
+step "per user, in a folder of the user's choice: the upgrade goes there"
+before="$(snapshot)"
+chosen="$profile\\Lexikon"
+install "$setup" /S "/D=$chosen"
+upgrade "$(unix_path "$chosen")" "$setup" /S
+[ ! -e "$(unix_path "$per_user_folder")" ] || fail "a second copy in the default folder"
+expect_entries "HKCU 1, HKLM 0" "the chosen folder"
+expect_entry "HKCU\\$uninstall_key\\Ferdolin" "InstallLocation=$chosen"
+uninstall_quietly "the chosen folder"
+expect_as_before "$before" "the chosen folder"
+
+step "portable: starting the unpacked program"
+unpacked="$(unix_path "$profile\\Desktop\\Ferdolin")"
+mkdir -p "$unpacked"
+unzip -q "$portable" -d "$unpacked"
+start_and_await "$profile\\Desktop\\Ferdolin\\Ferdolin.exe" "$profile\\Desktop\\Ferdolin" "$unpacked/Ferdolin.db"
+rm -rf "$unpacked"
 step "passed"
