@@ -4,7 +4,7 @@
 # Needs Debian's xvfb, dbus, at-spi2-core, python3-pyatspi and xdotool.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-. "$here/../support/virtual-display.sh"
+. "$here/../../tools/lib/virtual-display.sh"
 runtime="$(mktemp -d)"
 trap '[ -z "${virtual_display_pid:-}" ] || kill "$virtual_display_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" NO_AT_BRIDGE=0

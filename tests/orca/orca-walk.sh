@@ -6,7 +6,7 @@
 # exits 77 (skipped) where Orca cannot start.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-. "$here/../support/virtual-display.sh"
+. "$here/../../tools/lib/virtual-display.sh"
 for tool in orca openbox xdotool Xvfb dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done

@@ -24,7 +24,7 @@ built="$(realpath "$4")"
 version="$5"
 WINEPREFIX="$(realpath -m "$6")"
 export WINEPREFIX
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. "$(dirname "$0")/../lib/wine-env.sh"
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=installer-check-steps.sh
 source "$here/installer-check-steps.sh"

@@ -5,8 +5,7 @@
 # Usage: wine-prefix.sh PREFIX
 set -euo pipefail
 export WINEPREFIX="$1"
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no Mono or Gecko installer prompts
+. "$(dirname "$0")/../lib/wine-env.sh"
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
   flock 9

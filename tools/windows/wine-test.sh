@@ -7,8 +7,7 @@
 set -euo pipefail
 export WINEPREFIX="$1"
 shift
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="mscoree,mshtml="
+. "$(dirname "$0")/../lib/wine-env.sh"
 export WINEQT_QPA_PLATFORM="${WINEQT_QPA_PLATFORM:-offscreen}"
 # The offscreen platform on Windows finds fonts only in a folder it is given; DejaVu stands in
 # for the characters that the built-in Tahoma lacks, as fontconfig's fallback does on Linux.
