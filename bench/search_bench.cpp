@@ -146,8 +146,10 @@ int scroll(const std::string &path)
     ui::DataSource source(query);
     const double ms = millisecondsOf([&] {
         source.runListing();
-        while (source.canFetchMore({}))
-            source.fetchMore({});
+        // Down the grid a rowset at a time, as scrolling asks for the rows.
+        for (int row = 0; row < source.rowCount(); row += store::LexiconQuery::kRowsetSize)
+            source.index(row, 0).data();
+        source.index(source.rowCount() - 1, 0).data();
     });
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

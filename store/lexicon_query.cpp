@@ -86,6 +86,12 @@ int LexiconQuery::fetchMore()
     return fetched;
 }
 
+void LexiconQuery::fetchThrough(int index)
+{
+    while (index >= fetchedCount() && canFetchMore())
+        fetchMore();
+}
+
 void LexiconQuery::setCurrentRow(int index)
 {
     if (index >= 0 && index < fetchedCount())

@@ -13,8 +13,8 @@
 namespace store {
 
 // The one query through which every view of the lexicon passes. It holds one result at a time:
-// rows are stepped in rowsets of 50 as they are asked for, the total count is known as soon
-// as the result is active, and there is a current row that the entry window reads.
+// the total count is known as soon as the result is active, rows are stepped in rowsets of 50
+// as far as they are asked for, and there is a current row that the entry window reads.
 class LexiconQuery {
 public:
     static constexpr int kRowsetSize = 50;
@@ -37,11 +37,16 @@ public:
 
     int fetchedCount() const { return static_cast<int>(m_rows.size()); }
     bool canFetchMore() const { return isActive() && !m_atEnd; }
-    // Steps the next rowset; returns how many rows came. Throws StoreError.
+    // Steps the next rowset; returns how many rows came. Throws StoreError; the rows read
+    // before the failure stay, and the result is not stepped again.
     int fetchMore();
+    // Steps rowsets until the row at the index has been read or the result ends. Throws as
+    // fetchMore does.
+    void fetchThrough(int index);
     const LexiconEntry &row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
 
     int currentRow() const { return m_currentRow; }
+    // Only a row that has been read can be current.
     void setCurrentRow(int index);
     // The current row's entry; an empty entry when the result has no rows.
     LexiconEntry currentEntry() const;

@@ -132,10 +132,11 @@ private slots:
         QCOMPARE(accessibleOf(page->Label12)->text(QAccessible::Name), QStringLiteral("1"));
         QCOMPARE(accessibleOf(grid())->text(QAccessible::Name),
                  QStringLiteral("Lexikon. Keresés eredménye /találat/: 1"));
-        QCOMPARE(columnTitleOf(0, 0), QStringLiteral("Kifejezés. Keresés eredménye /találat/: 1"));
+        QCOMPARE(accessibleOf(grid())->tableInterface()->rowCount(), 1);
+        QCOMPARE(columnTitleOf(0, 0), QStringLiteral("Kifejezés"));
     }
 
-    void columnTitlesCarryTheSizeOfTheResult_data()
+    void columnTitlesAreReadAsShown_data()
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("title");
@@ -143,25 +144,35 @@ private slots:
         QTest::newRow("meaning") << 1 << "Jelentés";
     }
 
-    void columnTitlesCarryTheSizeOfTheResult()
+    void columnTitlesAreReadAsShown()
     {
-        // Where a screen reader says which cell it is in, it names the column title; the
-        // size of the whole result goes with it, and the title row shows only the title.
+        // Where a screen reader says which cell it is in, it names the column by its title.
         QFETCH(int, column);
         QFETCH(QString, title);
-        const auto size = QString::number(fixtures::awkwardEntries().size());
-        QCOMPARE(columnTitleOf(3, column), title + ". Keresés eredménye /találat/: " + size);
+        QCOMPARE(columnTitleOf(3, column), title);
         QCOMPARE(grid()->model()->headerData(column, Qt::Horizontal).toString(), title);
     }
 
-    void theSizeIsTheWholeResultNotTheRowsFetched()
+    void theTableIsTheWholeResult()
     {
+        // A table with more rows than one rowset: a screen reader hears its whole size, and
+        // reaches its far cells, before any of them has been read.
         RunningProgram big(fixtures::plainEntries(137));
         big.start();
         auto *table = big.form1->findChild<QTableView *>(QStringLiteral("DBGrid1"));
-        QCOMPARE(table->model()->rowCount(), 50);
+        QAccessibleTableInterface *face = accessibleOf(table)->tableInterface();
+        QCOMPARE(face->rowCount(), 137);
         QCOMPARE(accessibleOf(table)->text(QAccessible::Name),
                  QStringLiteral("Lexikon. Keresés eredménye /találat/: 137"));
+        QAccessibleInterface *last = face->cellAt(136, 0);
+        QCOMPARE(last->text(QAccessible::Name), QStringLiteral("kifejezés 136"));
+        QCOMPARE(last->tableCellInterface()->rowIndex(), 136);
+
+        auto *page = fixtures::child<ui::SearchPage>(big.form1, "TabSheet2");
+        page->Edit1->setText(QStringLiteral("jelentés 1"));
+        page->BitBtn1Click();
+        QCOMPARE(QString::number(face->rowCount()), page->Label12->text());
+        QCOMPARE(face->rowCount(), 1 + 10 + 37); // 1, 10 to 19 and 100 to 136
     }
 
     void entryTextSaysWhatItIs()

@@ -3,10 +3,11 @@
 #include "store/lexicon_connection.h"
 #include "store/lexicon_query.h"
 #include "store/store_error.h"
-#include "tests/support/fetch_all.h"
+#include "tests/support/engine_steps.h"
+#include "tests/support/entry_window_reader.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixture_lexicon.h"
-#include "tests/support/running_program.h"
+#include "tests/support/watched_program.h"
 #include "ui/Unit2.h"
 #include "ui/data_source.h"
 #include "ui/lexicon_page.h"
@@ -28,30 +29,8 @@ using fixtures::RunningProgram;
 
 namespace {
 
-struct Shown {
-    bool visible = false;
-    bool modal = false;
-    QString heading, text;
-};
-
-// Does what should open the entry window, and reports what the window showed while it was open.
-template <typename Act> Shown readEntryWindowAfter(RunningProgram &program, Act act)
-{
-    Shown shown;
-    ui::TForm2 *window = program.form2;
-    // A timer of this scope: when the window does not open, it never fires into a gone frame.
-    QTimer reader;
-    reader.setSingleShot(true);
-    QObject::connect(&reader, &QTimer::timeout, window, [window, &shown] {
-        shown = {window->isVisible(),
-                 window->isModal() || QApplication::activeModalWidget() == window,
-                 window->Panel1->text(), window->Memo1->toPlainText()};
-        window->close();
-    });
-    reader.start(0);
-    act();
-    return shown;
-}
+using Shown = fixtures::ShownEntry;
+using fixtures::readEntryWindowAfter;
 
 // Double-clicks at a point of the grid (a click first, as a real double-click brings one).
 Shown doubleClickAndRead(RunningProgram &program, QWidget *area, QPoint at)
@@ -77,8 +56,7 @@ void search(RunningProgram &program, const QString &text)
 
 class LexiconPageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<RunningProgram> program;
-    std::unique_ptr<QAbstractItemModelTester> modelTester;
+    std::unique_ptr<fixtures::WatchedProgram> program;
     QTableView *grid = nullptr;
 
     QImage grabWith(QAbstractItemDelegate *delegate)
@@ -105,19 +83,10 @@ class LexiconPageTest : public QObject {
 private slots:
     void init()
     {
-        program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
-        // Qt's own checks of the model's contract hold through every reset, fetch and failure.
-        modelTester = std::make_unique<QAbstractItemModelTester>(
-            fixtures::child<ui::DataSource>(program->form1, "DataSource1"),
-            QAbstractItemModelTester::FailureReportingMode::QtTest);
-        program->start();
-        grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
+        program = std::make_unique<fixtures::WatchedProgram>(fixtures::awkwardEntries());
+        grid = program->grid();
     }
-    void cleanup()
-    {
-        modelTester.reset();
-        program.reset();
-    }
+    void cleanup() { program.reset(); }
 
     void gridLooksAsDesigned()
     {
@@ -186,10 +155,9 @@ private slots:
     {
         QFETCH(QString, meaning);
         program.reset();
-        program = std::make_unique<RunningProgram>(std::vector<tools::SourceEntry>{
+        program = std::make_unique<fixtures::WatchedProgram>(std::vector<tools::SourceEntry>{
             {1, "rövid", meaning.toStdString()}, {2, "hosszabb kifejezés", meaning.toStdString()}});
-        program->start();
-        grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
+        grid = program->grid();
         grid->resize(grid->size());
         expectStockPicture();
     }
@@ -375,9 +343,9 @@ private slots:
         window.close();
     }
 
-    // The data source on its own, with Qt's model checks watching it: they see rowsets fetched,
-    // results replaced and a failing statement in the order the model sends them.
-    void dataSourceKeepsTheModelContractThroughResetsFetchesAndFailures()
+    // The data source on its own, with Qt's model checks watching it: they see results
+    // replaced, rows read on demand and a read that fails, in the order the model sends them.
+    void dataSourceKeepsTheModelContractThroughResetsReadsAndFailures()
     {
         QTemporaryDir dir;
         store::LexiconConnection connection;
@@ -385,18 +353,41 @@ private slots:
         connection.open();
         store::LexiconQuery query(connection);
         ui::DataSource source(query);
-        source.runListing();
-        // Qt 6.4's checker fetches more itself as soon as a reset is announced, before it has
-        // taken note of the reset, and then counts its own fetch as rows inserted during one.
-        // So it starts watching here, and the results replaced below fit in one rowset.
         QAbstractItemModelTester tester(&source,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QCOMPARE(fixtures::fetchAllRows(source), 137);
+        QSignalSpy failures(&source, &ui::DataSource::fetchFailed);
+        source.runListing();
+        QCOMPARE(source.rowCount(), 137);
+        QCOMPARE(source.index(136, 0).data().toString(), QStringLiteral("kifejezés 136"));
         source.runSearch("13");
-        QVERIFY(source.rowCount() > 0);
-        QVERIFY(!source.canFetchMore({}));
+        QCOMPARE(source.rowCount(), 9); // 13, 113 and 130 to 136
         source.deactivate();
         QCOMPARE(source.rowCount(), 0);
+
+        source.runListing();
+        {
+            const fixtures::EngineStepWatch failing(connection.db(), 1, [] { return true; });
+            QCOMPARE(source.index(100, 0).data(), QVariant()); // past the first rowset: fails
+            QCOMPARE(source.index(120, 0).data(), QVariant()); // not tried again
+        }
+        QCOMPARE(source.rowCount(), 137); // cut down once the event loop runs
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(source.rowCount(), 50);
+        QCOMPARE(source.index(49, 1).data().toString(), QStringLiteral("jelentés 49"));
+        QCOMPARE(failures.size(), 1);
+
+        // A failure that a new result overtakes before the event loop runs leaves the new
+        // result whole.
+        source.runListing();
+        {
+            const fixtures::EngineStepWatch failing(connection.db(), 1, [] { return true; });
+            source.index(100, 0).data();
+        }
+        source.runListing();
+        QCoreApplication::processEvents();
+        QCOMPARE(source.rowCount(), 137);
+        QCOMPARE(source.index(136, 0).data().toString(), QStringLiteral("kifejezés 136"));
+
         connection.close(); // every statement now fails
         QVERIFY_THROWS_EXCEPTION(store::StoreError, source.runSearch("2"));
         QCOMPARE(source.rowCount(), 0);
@@ -463,18 +454,6 @@ private slots:
         QCOMPARE(pages->currentIndex(), page);
         QCOMPARE(keyGrid->hasFocus(), !leaves);
         QCOMPARE(keyGrid->currentIndex(), keyGrid->model()->index(to.y(), to.x()));
-    }
-
-    void rowsArriveFiftyAtATimeAsTheGridScrolls()
-    {
-        RunningProgram big(fixtures::plainEntries(137));
-        big.start();
-        QTableView *bigGrid = fixtures::child<QTableView>(big.form1, "DBGrid1");
-        QCOMPARE(bigGrid->model()->rowCount(), 50);
-        bigGrid->scrollToBottom();
-        QTRY_VERIFY(bigGrid->model()->rowCount() > 50);
-        QCOMPARE(fixtures::fetchAllRows(*bigGrid->model()), 137);
-        QCOMPARE(fixtures::child<QLabel>(big.form1, "Label12")->text(), QStringLiteral("137"));
     }
 };
 

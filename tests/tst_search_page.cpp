@@ -2,11 +2,10 @@
 #include "tests/support/fetch_all.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixture_lexicon.h"
-#include "tests/support/running_program.h"
+#include "tests/support/watched_program.h"
 #include "ui/data_source.h"
 #include "ui/search_page.h"
 
-#include <QAbstractItemModelTester>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +16,9 @@
 
 #include "ui/lexicon_page.h"
 
-using fixtures::RunningProgram;
-
 class SearchPageTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<RunningProgram> program;
-    std::unique_ptr<QAbstractItemModelTester> modelTester;
+    std::unique_ptr<fixtures::WatchedProgram> program;
     ui::SearchPage *page = nullptr;
     QTableView *grid = nullptr;
 
@@ -31,21 +27,12 @@ class SearchPageTest : public QObject {
 private slots:
     void init()
     {
-        program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
-        // Qt's own checks of the model's contract hold through every reset, fetch and failure.
-        modelTester = std::make_unique<QAbstractItemModelTester>(
-            fixtures::child<ui::DataSource>(program->form1, "DataSource1"),
-            QAbstractItemModelTester::FailureReportingMode::QtTest);
-        program->start();
+        program = std::make_unique<fixtures::WatchedProgram>(fixtures::awkwardEntries());
         page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
-        grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
+        grid = program->grid();
         program->form1->selectPage(ui::SearchPageIndex);
     }
-    void cleanup()
-    {
-        modelTester.reset();
-        program.reset();
-    }
+    void cleanup() { program.reset(); }
 
     void controlsAreWhereDesigned()
     {

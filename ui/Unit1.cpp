@@ -39,7 +39,7 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
     setFont(platform::tahoma(11));
 
     DataSource1 = new DataSource(FDQuery1, this);
-    // Queued: the box waits for the user after the view's own fetch has finished, not inside it.
+    // Queued: the box waits for the user from the event loop, not inside a change of the model.
     connect(
         DataSource1, &DataSource::fetchFailed, this,
         [this, &dialogs](const QString &message) { dialogs.reportError(this, message); },

@@ -1,12 +1,22 @@
 #include "ui/data_source.h"
 
+#include "platform/wait_cursor.h"
 #include "store/lexicon_query.h"
 #include "store/store_error.h"
-#include "ui/result_count.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace ui {
+namespace {
+
+// Reading this many rows takes long enough to be noticed (a jump to the end of a large result):
+// the pointer says so.
+constexpr int kRowsReadUnnoticed = 10000;
+
+int viewRowCount(qint64 total) { return int(std::clamp<qint64>(total, 0, INT_MAX)); }
+
+} // namespace
 
 DataSource::DataSource(store::LexiconQuery &query, QObject *parent)
     : QAbstractTableModel(parent), m_query(query)
@@ -17,14 +27,16 @@ DataSource::DataSource(store::LexiconQuery &query, QObject *parent)
 template <typename Run> void DataSource::replaceResult(Run run)
 {
     beginResetModel();
+    m_failure.reset();
+    m_dropPending = false;
     try {
         run();
     } catch (...) {
-        m_rowCount = m_query.fetchedCount();
+        m_rowCount = viewRowCount(m_query.totalCount());
         endResetModel();
         throw;
     }
-    m_rowCount = m_query.fetchedCount();
+    m_rowCount = viewRowCount(m_query.totalCount());
     endResetModel();
 }
 
@@ -43,8 +55,48 @@ void DataSource::deactivate()
     replaceResult([this] { m_query.deactivate(); });
 }
 
+bool DataSource::fetchThrough(int row) const
+{
+    if (row < m_query.fetchedCount())
+        return true;
+    if (m_failure || !m_query.canFetchMore())
+        return false;
+    std::optional<platform::WaitCursor> wait;
+    if (row - m_query.fetchedCount() >= kRowsReadUnnoticed)
+        wait.emplace();
+    try {
+        m_query.fetchThrough(row);
+    } catch (const store::StoreError &error) {
+        // Views ask for rows while they paint; the grid is cut down to the rows that were read
+        // once that is over, and only then is the error reported, once.
+        m_failure = QString::fromStdString(error.what());
+        if (!m_dropPending) {
+            m_dropPending = true;
+            QMetaObject::invokeMethod(const_cast<DataSource *>(this), &DataSource::dropUnreadRows,
+                                      Qt::QueuedConnection);
+        }
+    }
+    return row < m_query.fetchedCount();
+}
+
+void DataSource::dropUnreadRows()
+{
+    if (!m_dropPending)
+        return; // a new result came in the meantime
+    m_dropPending = false;
+    const int fetched = m_query.fetchedCount();
+    if (fetched < m_rowCount) {
+        beginRemoveRows({}, fetched, m_rowCount - 1);
+        m_rowCount = fetched;
+        endRemoveRows();
+    }
+    emit fetchFailed(*m_failure);
+}
+
 void DataSource::setCurrentRow(int row)
 {
+    if (row < 0 || row >= m_rowCount || !fetchThrough(row))
+        return;
     const int previous = m_query.currentRow();
     m_query.setCurrentRow(row);
     const int current = m_query.currentRow();
@@ -71,7 +123,8 @@ int DataSource::columnCount(const QModelIndex &parent) const
 
 QVariant DataSource::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rowCount)
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rowCount ||
+        !fetchThrough(index.row()))
         return {};
     const store::LexiconEntry &entry = m_query.row(index.row());
     return QString::fromStdString(index.column() == TermColumn ? entry.term : entry.meaning);
@@ -79,48 +132,16 @@ QVariant DataSource::data(const QModelIndex &index, int role) const
 
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
         return QString(); // the indicator column draws its marker
-    const QString title =
-        section == TermColumn ? QStringLiteral("Kifejezés") : QStringLiteral("Jelentés");
-    // A screen reader names the column as it enters the grid and when asked where it is: the
-    // size of the whole result goes with it, as the grid holds only the rows fetched so far.
-    if (role == Qt::AccessibleTextRole)
-        return title + QStringLiteral(". ") + resultCountText(totalCount());
-    return title;
+    return section == TermColumn ? QStringLiteral("Kifejezés") : QStringLiteral("Jelentés");
 }
 
 Qt::ItemFlags DataSource::flags(const QModelIndex &index) const
 {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
-}
-
-bool DataSource::canFetchMore(const QModelIndex &parent) const
-{
-    return !parent.isValid() && m_query.canFetchMore();
-}
-
-void DataSource::fetchMore(const QModelIndex &parent)
-{
-    if (parent.isValid())
-        return;
-    // The query steps the rowset first; the view learns of the rows as they are announced.
-    QString failure;
-    try {
-        m_query.fetchMore();
-    } catch (const store::StoreError &error) {
-        failure = QString::fromStdString(error.what());
-    }
-    const int fetched = m_query.fetchedCount();
-    if (fetched > m_rowCount) {
-        beginInsertRows({}, m_rowCount, fetched - 1);
-        m_rowCount = fetched;
-        endInsertRows();
-    }
-    if (!failure.isEmpty())
-        emit fetchFailed(failure);
 }
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace store {
@@ -11,9 +13,10 @@ struct LexiconEntry;
 
 namespace ui {
 
-// DataSource1: shows the query's current result to the grid. It holds no rows of its own;
-// it asks the query for a rowset of 50 more whenever the view scrolls towards the end.
-// Every change of result goes through here, so the view never sees a stale row.
+// DataSource1: shows the query's current result to the grid. The grid has as many rows as the
+// result, from the moment the result is active, so the scroll bar, the end keys and a screen
+// reader all see the whole of it. The rows' texts are read only when a view asks for them: the
+// query steps its rowsets of 50 as far as the row asked for.
 class DataSource : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -27,7 +30,8 @@ public:
     // Closes the query's result; the grid empties.
     void deactivate();
 
-    // The current row is the query's; the indicator column marks it.
+    // The current row is the query's; the indicator column marks it. A row not read yet is
+    // read first.
     void setCurrentRow(int row);
     int currentRow() const;
     store::LexiconEntry currentEntry() const;
@@ -39,18 +43,21 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
-    bool canFetchMore(const QModelIndex &parent) const override;
-    void fetchMore(const QModelIndex &parent) override;
 
 signals:
-    // A rowset could not be read while scrolling.
+    // The rest of the result could not be read; the grid now holds the rows read before.
     void fetchFailed(const QString &message);
 
 private:
     template <typename Run> void replaceResult(Run run);
+    // Reads the rows up to this one; false when it cannot be read (now or earlier).
+    bool fetchThrough(int row) const;
+    void dropUnreadRows();
 
     store::LexiconQuery &m_query;
-    int m_rowCount = 0; // rows the view has been told of
+    int m_rowCount = 0;                       // rows the view has been told of
+    mutable std::optional<QString> m_failure; // why the rest of the result cannot be read
+    mutable bool m_dropPending = false;
 };
 
 } // namespace ui

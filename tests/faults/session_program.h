@@ -10,10 +10,13 @@
 #include "ui/search_page.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
+
+#include <algorithm>
 
 class SessionProgram : public fixtures::RunningProgram {
 public:
@@ -69,8 +72,7 @@ public:
         return heading;
     }
 
-    // Scrolls the grid to its foot, as far as the rows fetched so far reach, and lets the view
-    // ask for the next rowset as it does on screen.
+    // Scrolls the grid to its foot, which reads the whole result, as the view does on screen.
     void scrollToBottom()
     {
         form1->selectPage(ui::LexiconPageIndex);
@@ -78,12 +80,13 @@ public:
         settle();
     }
 
-    // Asks the grid's model for up to n more rowsets directly.
+    // Reads up to n more rowsets, as scrolling down a few screens does.
     void fetchMore(int n)
     {
         QAbstractItemModel *model = grid()->model();
-        for (int i = 0; i < n && model->canFetchMore({}); ++i)
-            model->fetchMore({});
+        const int row = form1->query().fetchedCount() + n * store::LexiconQuery::kRowsetSize - 1;
+        if (model->rowCount() > 0)
+            model->index(std::min(row, model->rowCount() - 1), 0).data();
         settle();
     }
 

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 
 namespace fixtures {
 
-// Lets the model fetch until its whole result is there, as scrolling to the end would, and
-// gives the number of rows the view can then reach.
+// Reads the model's last row, as scrolling to the end would, and gives the number of rows the
+// view can then reach: a read that fails cuts the model down once the event loop runs.
 inline int fetchAllRows(QAbstractItemModel &model)
 {
-    while (model.canFetchMore({}))
-        model.fetchMore({});
+    if (model.rowCount() > 0)
+        model.index(model.rowCount() - 1, 0).data();
+    QCoreApplication::processEvents();
     return model.rowCount();
 }
 
