@@ -14,6 +14,7 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -173,6 +174,59 @@ private slots:
         page->BitBtn1Click();
         QCOMPARE(QString::number(face->rowCount()), page->Label12->text());
         QCOMPARE(face->rowCount(), 1 + 10 + 37); // 1, 10 to 19 and 100 to 136
+    }
+
+    void searchBoxTextIsOneRunOfAttributes()
+    {
+        auto *box = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2")->Edit1;
+        program->form1->selectPage(ui::SearchPageIndex);
+        box->setText(QStringLiteral("függvény"));
+        box->selectAll(); // as the Tab key leaves a filled box
+        QAccessibleTextInterface *text = accessibleOf(box)->textInterface();
+        QVERIFY(text);
+        int start = -1, end = -1;
+        for (int offset : {0, 4, 7}) {
+            text->attributes(offset, &start, &end);
+            QCOMPARE(QPair(start, end), QPair(0, 8)); // the whole text, wherever it is asked
+        }
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, 8));
+        QCOMPARE(text->text(start, end), QStringLiteral("függvény"));
+        QCOMPARE(accessibleOf(box)->text(QAccessible::Name),
+                 QStringLiteral("Keresendő kifejezés:"));
+        QCOMPARE(accessibleOf(box)->text(QAccessible::Value), QStringLiteral("függvény"));
+        QVERIFY(accessibleOf(box)->state().editable);
+
+        // The characters' places on screen, and back.
+        QRect previous;
+        for (int offset = 0; offset < 8; ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(character.width() > 0, qPrintable(QString::number(offset)));
+            QVERIFY(character.left() >= previous.right());
+            QCOMPARE(text->offsetAtPoint(character.center() - QPoint(character.width() / 4, 0)),
+                     offset);
+            previous = character;
+        }
+
+        QAccessibleEditableTextInterface *editable = accessibleOf(box)->editableTextInterface();
+        QVERIFY(editable);
+        editable->replaceText(0, 3, QStringLiteral("F"));
+        QCOMPARE(box->text(), QStringLiteral("Fgvény"));
+    }
+
+    void aPageThatBecomesCurrentIsANewAccessibleObject()
+    {
+        const auto idOf = [this](int page) {
+            auto *pages = fixtures::child<QTabWidget>(program->form1, "PageControl1");
+            return QAccessible::uniqueId(
+                QAccessible::queryAccessibleInterface(pages->widget(page)));
+        };
+        const QAccessible::Id about = idOf(ui::AboutPageIndex),
+                              lexicon = idOf(ui::LexiconPageIndex);
+        program->form1->selectPage(ui::AboutPageIndex);
+        QVERIFY(idOf(ui::AboutPageIndex) != about);
+        QCOMPARE(idOf(ui::LexiconPageIndex), lexicon); // a page left keeps its object
     }
 
     void entryTextSaysWhatItIs()

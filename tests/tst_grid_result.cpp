@@ -61,7 +61,10 @@ class GridResultTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { reference = fixtures::writeLexicon(referenceDir, fixtures::plainEntries(kEntries)); }
+    void initTestCase()
+    {
+        reference = fixtures::writeLexicon(referenceDir, fixtures::plainEntries(kEntries));
+    }
 
     void init()
     {
@@ -120,33 +123,47 @@ private slots:
 
     void keysMoveThroughTheWholeResult_data()
     {
-        QTest::addColumn<int>("from");
+        QTest::addColumn<QPoint>("from"); // column, row
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        QTest::addColumn<int>("to"); // -1: the last row
+        QTest::addColumn<int>("to"); // the row after the key, -1 for the last; the column stays
         const int ctrl = Qt::ControlModifier;
-        QTest::newRow("Ctrl+End: the last entry") << 0 << int(Qt::Key_End) << ctrl << -1;
-        QTest::newRow("Ctrl+Home: the first entry") << 900 << int(Qt::Key_Home) << ctrl << 0;
-        QTest::newRow("Down past the rows read") << 49 << int(Qt::Key_Down) << 0 << 50;
+        QTest::newRow("Ctrl+End: the last entry") << QPoint(0, 0) << int(Qt::Key_End) << ctrl << -1;
+        QTest::newRow("Ctrl+End in the meaning column")
+            << QPoint(1, 3) << int(Qt::Key_End) << ctrl << -1;
+        QTest::newRow("Ctrl+Home: the first entry")
+            << QPoint(0, 900) << int(Qt::Key_Home) << ctrl << 0;
+        QTest::newRow("Down past the rows read") << QPoint(0, 49) << int(Qt::Key_Down) << 0 << 50;
     }
 
     void keysMoveThroughTheWholeResult()
     {
-        QFETCH(int, from);
+        QFETCH(QPoint, from);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, to);
         if (to < 0)
             to = grid->model()->rowCount() - 1;
-        grid->setCurrentIndex(grid->model()->index(from, 0));
+        grid->setCurrentIndex(grid->model()->index(from.y(), from.x()));
         press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(grid->currentIndex().row(), to);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(to, from.x()));
         QCOMPARE(program->source()->currentRow(), to);
         QCOMPARE(query().currentEntry().term, "kifejezés " + std::to_string(to));
-        const fixtures::ShownEntry shown =
+        const QRect shown = grid->visualRect(grid->currentIndex());
+        QVERIFY(shown.top() >= 0 && shown.bottom() < grid->viewport()->height()); // in view
+        const fixtures::ShownEntry entry =
             fixtures::readEntryWindowAfter(*program, [this] { press(Qt::Key_Return); });
-        QCOMPARE(shown.heading, QStringLiteral("kifejezés %1").arg(to));
-        QCOMPARE(shown.text, QStringLiteral("jelentés %1").arg(to));
+        QCOMPARE(entry.heading, QStringLiteral("kifejezés %1").arg(to));
+        QCOMPARE(entry.text, QStringLiteral("jelentés %1").arg(to));
+    }
+
+    void homeAndEndAloneMoveAlongTheRow()
+    {
+        grid->setCurrentIndex(grid->model()->index(7, 0));
+        press(Qt::Key_End);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(7, 1));
+        press(Qt::Key_Home);
+        QCOMPARE(grid->currentIndex(), grid->model()->index(7, 0));
     }
 
     void pageKeysMoveByAPage()

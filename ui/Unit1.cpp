@@ -11,6 +11,7 @@
 #include "ui/status_panels.h"
 #include "ui/window_placement.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +24,22 @@
 #include <QTimer>
 
 namespace ui {
+namespace {
+
+// Gives the widget a new accessible object, which no screen reader has met yet. A page that
+// becomes current needs one: Qt reports its showing as a change of "showing" alone, while its
+// states set "showing" and "visible" together, and a screen reader that read the page while it
+// was hidden (Orca's flat review reads every page) keeps it "not visible" and skips it.
+void renewAccessibleObject(QWidget *widget)
+{
+    if (!widget)
+        return;
+    if (const QAccessible::Id id =
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)))
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+} // namespace
 
 TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget *parent)
     : QMainWindow(parent), FDQuery1(FDConnection1)
@@ -87,6 +104,8 @@ void TForm1::createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener
     PageControl1->addTab(TabSheet2, QStringLiteral("Keresés"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Bemutatkozás"));
     PageControl1->setCurrentIndex(AboutPageIndex); // the window definition selects page 2
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int index) { renewAccessibleObject(PageControl1->widget(index)); });
 }
 
 void TForm1::createMenu()

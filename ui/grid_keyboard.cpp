@@ -38,6 +38,11 @@ bool GridKeyboard::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    const bool endKey = key->key() == Qt::Key_Home || key->key() == Qt::Key_End;
+    if (endKey && key->modifiers() == Qt::ControlModifier) {
+        goToRow(key->key() == Qt::Key_Home ? 0 : m_grid->model()->rowCount() - 1);
+        return true;
+    }
     if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
         key->modifiers() == Qt::NoModifier) {
         m_open();
@@ -55,6 +60,14 @@ void GridKeyboard::focusPrevious()
             return;
         }
     }
+}
+
+void GridKeyboard::goToRow(int row)
+{
+    if (row < 0)
+        return;
+    const QModelIndex current = m_grid->currentIndex();
+    m_grid->setCurrentIndex(m_grid->model()->index(row, current.isValid() ? current.column() : 0));
 }
 
 void GridKeyboard::announceCurrentCell()

@@ -12,7 +12,9 @@ namespace ui {
 // - Return (and Enter) opens the current entry, as a double-click does;
 // - Ctrl+Tab and Ctrl+Shift+Tab go to the page control, which switches pages with them
 //   everywhere else in the window;
-// - Shift+Tab on the first cell leaves the grid backwards instead of wrapping to the last row.
+// - Shift+Tab on the first cell leaves the grid backwards instead of wrapping to the last row;
+// - Ctrl+Home and Ctrl+End go to the first and the last entry of the result in the same
+//   column, as in a data-aware grid (Home and End alone go to the first and the last column).
 // When the grid takes the keyboard focus, its current cell is announced as the focus to
 // assistive technology, so a screen reader reads the row the keys start from.
 class GridKeyboard : public QObject {
@@ -25,6 +27,7 @@ protected:
 
 private:
     void focusPrevious();
+    void goToRow(int row);
     void announceCurrentCell();
 
     QTableView *m_grid;

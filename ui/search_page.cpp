@@ -8,6 +8,7 @@
 #include "ui/glyph_button.h"
 #include "ui/hints.h"
 #include "ui/result_count.h"
+#include "ui/search_box.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -48,7 +49,8 @@ SearchPage::SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelec
 
     Label10 = createLabel("Label10", QStringLiteral("Keresendő kifejezés:"), {48, 80}, this);
 
-    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    Edit1 = new SearchBox(this);
+    Edit1->setText(QStringLiteral("Edit1"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(48, 99, 569, 21);
     Edit1->setFont(platform::tahoma(11, true));

@@ -13,14 +13,16 @@ WatchedProgram::WatchedProgram(const std::vector<tools::SourceEntry> &entries)
 }
 
 WatchedProgram::WatchedProgram(const QByteArray &lexicon)
-    : RunningProgram(lexicon),
-      m_tester(child<ui::DataSource>(form1, "DataSource1"),
-               QAbstractItemModelTester::FailureReportingMode::QtTest)
+    : RunningProgram(lexicon), m_tester(child<ui::DataSource>(form1, "DataSource1"),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest)
 {
     start();
 }
 
-ui::DataSource *WatchedProgram::source() const { return child<ui::DataSource>(form1, "DataSource1"); }
+ui::DataSource *WatchedProgram::source() const
+{
+    return child<ui::DataSource>(form1, "DataSource1");
+}
 
 QTableView *WatchedProgram::grid() const { return child<QTableView>(form1, "DBGrid1"); }
 
