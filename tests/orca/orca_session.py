@@ -172,6 +172,14 @@ class OrcaSession:
             self.wait_quiet()
         return self.spoken(mark)
 
+    def key_until(self, text, *keys, timeout=180.0):
+        """Presses the keys, and waits until Orca says the text: for keys that keep it busy
+        longer than a pause in its log shows."""
+        mark = self.mark()
+        for key in keys:
+            subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        return self.wait_for_speech(mark, text, "after " + " ".join(keys), timeout)
+
     def type(self, text):
         mark = self.mark()
         subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """A blind user's walk through Ferdolin with Orca, by keyboard alone.
 
-Checks what Orca says: the hit count and the first hit when a search lands in the grid; that
-Ctrl+Tab leaves the grid; that Return opens the entry window and its term can be heard again;
-and a plain line of the about page. The counts and the first term are read over the
+Checks what Orca says: the size of the whole result where the user asks where they are in the
+grid; plain column titles; the last entry on Ctrl+End; the hit count and the first hit when a
+search lands in the grid; that Ctrl+Tab leaves the grid; a selected search text whole; that
+Return opens the entry window and its term can be heard again; and a plain line of the about
+page after a flat review on the lexicon page. The counts and the terms are read over the
 accessibility bus, so the walk holds for whatever lexicon the program carries.
 """
 import os
@@ -41,11 +43,20 @@ def hit_count_label():
     fail("no labelled hit count on the bus")
 
 
-def first_term():
+def grid_table():
     grid = next((n for n in walk(application()) if n.getRole() == pyatspi.ROLE_TABLE), None)
     if grid is None:
         fail("no grid on the bus")
-    return grid.queryTable().getAccessibleAt(0, 0).name
+    return grid.queryTable()
+
+
+def first_term():
+    return grid_table().getAccessibleAt(0, 0).name
+
+
+def last_term():
+    table = grid_table()
+    return table.getAccessibleAt(table.nRows - 1, 0).name
 
 
 def step(name, said):
@@ -56,6 +67,12 @@ def step(name, said):
 def expect(said, text, what):
     if not any(text in line for line in said):
         fail("%s: Orca did not say %r; it said %r" % (what, text, said))
+
+
+def expect_plain_title(said, title, what):
+    expect(said, title + " column header", what)
+    if any(COUNT.search(line) for line in said):
+        fail("%s: the column title carries the count: %r" % (what, said))
 
 
 def spoken_count(said, what):
@@ -75,6 +92,19 @@ def main():
         if listing != hit_count_label():
             fail("the grid's count %s is not the listing's %s" % (listing, hit_count_label()))
         expect(said, first_term(), "the first entry when the focus comes into the grid")
+        said = step("where am I in the grid", orca.key("KP_Enter"))
+        expect(said, "row 1 of %s" % listing, "the place in the whole listing")
+
+        said = step("Right: the next column", orca.key("Right"))
+        expect_plain_title(said, "Jelentés", "a column move")
+        said = step("Left: back", orca.key("Left"))
+        expect_plain_title(said, "Kifejezés", "a column move back")
+        said = step("Ctrl+End: the last entry", orca.key("ctrl+End"))
+        expect(said, last_term(), "Ctrl+End")
+        said = step("where am I at the end", orca.key("KP_Enter"))
+        expect(said, "row %s of %s" % (listing, listing), "the place at the end of the listing")
+        said = step("Ctrl+Home: the first entry", orca.key("ctrl+Home"))
+        expect(said, first_term(), "Ctrl+Home")
 
         said = step("Ctrl+Tab", orca.key("ctrl+Tab"))
         expect(said, "Keresendő kifejezés:", "Ctrl+Tab leaves the grid for the search page")
@@ -84,6 +114,9 @@ def main():
         if typed != SEARCH_TEXT:
             fail("the search box holds %r after typing %r" % (typed, SEARCH_TEXT))
         step("Tab to the search button", orca.key("Tab"))
+        said = step("Shift+Tab: back into the box", orca.key("shift+Tab"))
+        expect(said, SEARCH_TEXT + " selected", "the selected search text, whole")
+        step("Tab to the search button", orca.key("Tab"))
         said = step("Space: search", orca.key("space"))
         hits = spoken_count(said, "after the search")
         if hits != hit_count_label() or hits == listing:
@@ -91,6 +124,8 @@ def main():
                  % (hits, hit_count_label(), listing))
         term = first_term()
         expect(said, term, "the first hit after the search")
+        said = step("where am I among the hits", orca.key("KP_Enter"))
+        expect(said, "row 1 of %s" % hits, "the place among the hits")
 
         said = step("Return: open the entry", orca.key("Return"))
         expect(said, " Találat:", "Return opens the entry window")
@@ -101,12 +136,18 @@ def main():
         said = step("Alt+F4: close the entry", orca.key("alt+F4"))
         expect(said, term, "back in the grid on the first hit")
 
+        # A flat review reads every page, the hidden ones too; the about page must still be
+        # read once it is shown.
+        step("flat review on and off on the lexicon page",
+             orca.key_until("Leaving flat review", "KP_Subtract", "KP_Subtract"))
+
         said = step("Ctrl+Shift+Tab to the about page", orca.key("ctrl+shift+Tab"))
         expect(said, "E-mail: ", "the about page's first link line")
         said = step("flat review: the line above", orca.key("KP_Subtract", "KP_Home"))
         expect(said, "Tel.: ", "the plain line above the first link")
         step("leave flat review", orca.key("KP_Subtract"))
-        print("PASS: Orca reads the count, the first hit, the entry's term and the about page")
+        print("PASS: Orca reads the whole result's size, plain titles, the last entry, the count, "
+              "the first hit, the selected search text, the entry's term and the about page")
 
 
 if __name__ == "__main__":
