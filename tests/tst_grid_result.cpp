@@ -51,6 +51,17 @@ class GridResultTest : public QObject {
     {
         QTest::keyClick(grid, key, modifiers);
     }
+    // A part of the grid is within what the page shows: the page clips the grid's foot.
+    void expectInSight(QWidget *part, const QRect &rect)
+    {
+        QWidget *page = grid->parentWidget();
+        const QRect onPage(part->mapTo(page, rect.topLeft()), rect.size());
+        QVERIFY2(onPage.top() >= 0 && onPage.bottom() < page->height(),
+                 qPrintable(QStringLiteral("%1..%2 of %3")
+                                .arg(onPage.top())
+                                .arg(onPage.bottom())
+                                .arg(page->height())));
+    }
     // The rows whose every text the view was given are the result's, in its order.
     void expectReadRowsMatchTheEngine(const std::string &text)
     {
@@ -149,8 +160,7 @@ private slots:
         QCOMPARE(grid->currentIndex(), grid->model()->index(to, from.x()));
         QCOMPARE(program->source()->currentRow(), to);
         QCOMPARE(query().currentEntry().term, "kifejezés " + std::to_string(to));
-        const QRect shown = grid->visualRect(grid->currentIndex());
-        QVERIFY(shown.top() >= 0 && shown.bottom() < grid->viewport()->height()); // in view
+        expectInSight(grid->viewport(), grid->visualRect(grid->currentIndex()));
         const fixtures::ShownEntry entry =
             fixtures::readEntryWindowAfter(*program, [this] { press(Qt::Key_Return); });
         QCOMPARE(entry.heading, QStringLiteral("kifejezés %1").arg(to));
@@ -189,12 +199,11 @@ private slots:
         QCOMPARE(query().fetchedCount(), store::LexiconQuery::kRowsetSize);
 
         bar->setValue(bar->maximum()); // the thumb dragged to the foot
-        const QRect lastVisible(0, grid->viewport()->height() - 2, 5, 1);
-        const QModelIndex bottom = grid->indexAt(lastVisible.topLeft());
-        const int lastFullRow = grid->rowAt(grid->viewport()->height() - 1);
-        QVERIFY(bottom.isValid());
-        QCOMPARE(std::max(bottom.row(), lastFullRow), kEntries - 1);
         grid->viewport()->repaint();
+        expectInSight(grid->viewport(), grid->visualRect(grid->model()->index(kEntries - 1, 0)));
+        // The bar itself ends in sight, its arrow with it.
+        QVERIFY(bar->isVisible());
+        expectInSight(bar, bar->rect());
         QCOMPARE(query().fetchedCount(), kEntries);
         QCOMPARE(grid->model()->index(kEntries - 1, 0).data().toString(),
                  QStringLiteral("kifejezés %1").arg(kEntries - 1));

@@ -11,9 +11,11 @@
 #include "ui/row_indicator.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 #include <algorithm>
@@ -24,6 +26,24 @@ namespace {
 constexpr int kMeaningDisplayChars = 3000; // LEIRAS is declared VARCHAR(3000)
 constexpr int kTermColumnWidth = 250;
 constexpr int kIndicatorWidth = 12;
+
+// The grid's horizontal scroll bar. The page clips the grid's foot; the bar fills that strip,
+// so the rows, and the vertical scroll bar, end where the page does and the last rows of a
+// result scroll into sight.
+class FootScrollBar : public QScrollBar {
+public:
+    explicit FootScrollBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent) {}
+    void setClippedHeight(int height) { m_clippedHeight = height; }
+    QSize sizeHint() const override
+    {
+        QSize hint = QScrollBar::sizeHint();
+        hint.setHeight(std::max(hint.height(), m_clippedHeight));
+        return hint;
+    }
+
+private:
+    int m_clippedHeight = 0;
+};
 
 } // namespace
 
@@ -45,6 +65,7 @@ LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent),
     DBGrid1->setModel(&source);
     setHint(DBGrid1,
             QStringLiteral("Dupla klikk: megtekintés.|Dupla klikk: aktuális tétel megtekintése."));
+    DBGrid1->setHorizontalScrollBar(new FootScrollBar(DBGrid1));
     configureGrid();
     nameGridByResult();
     new GridKeyboard(DBGrid1, [this] { DBGrid1DblClick(); });
@@ -115,6 +136,15 @@ void LexiconPage::nameGridByResult()
     // entries there are whenever the focus comes into the grid, before the first hit.
     DBGrid1->setAccessibleName(QStringLiteral("Lexikon. ") +
                                resultCountText(m_source.totalCount()));
+}
+
+void LexiconPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int clipped = DBGrid1->geometry().bottom() + 1 - height() - DBGrid1->frameWidth();
+    static_cast<FootScrollBar *>(DBGrid1->horizontalScrollBar())->setClippedHeight(clipped);
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(DBGrid1, &relayout);
 }
 
 bool LexiconPage::eventFilter(QObject *watched, QEvent *event)
