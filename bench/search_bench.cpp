@@ -3,11 +3,11 @@
 //   search_bench search RUNS DB...                  one line per lexicon and text: "<entries>
 //                                                   <text> <ours ms> <engine ms> <floor ms>"
 //   search_bench scroll DB                          "<rows> <ms> <peak RSS KiB>"
+#include "lexicon_builder/lexicon_database.h"
 #include "store/lexicon_connection.h"
 #include "store/lexicon_query.h"
 #include "store/like_match.h"
 #include "store/sqlite_handle.h"
-#include "tools/lexicon_database.h"
 #include "ui/data_source.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 // libFuzzer target: the store's search, with its text bound, against the quoted-literal
 // statement run straight through the engine on the same small lexicon. Both must find the same
 // rows in the same order, or fail alike.
+#include "lexicon_builder/lexicon_database.h"
 #include "store/lexicon_connection.h"
 #include "store/lexicon_query.h"
 #include "store/sqlite_handle.h"
@@ -8,7 +9,6 @@
 #include "tests/oracle/fixture_rows.h"
 #include "tests/oracle/literal_search.h"
 #include "tests/oracle/query_keys.h"
-#include "tools/lexicon_database.h"
 
 #include <cstdint>
 #include <cstdlib>

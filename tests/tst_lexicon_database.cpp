@@ -1,8 +1,8 @@
 // The database the builder writes: the lexicon's file properties and schema, and the schema
 // check that guards a database given from outside.
+#include "lexicon_builder/lexicon_database.h"
 #include "store/sqlite_handle.h"
 #include "tests/support/fixture_lexicon.h"
-#include "tools/lexicon_database.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // Reading the lexicon's text source: escapes, NULL, and errors that name their line.
-#include "tools/lexicon_source.h"
+#include "lexicon_builder/lexicon_source.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The lexicon the build embeds has the shape the program is made for.
+#include "lexicon_builder/lexicon_database.h"
 #include "store/sqlite_handle.h"
 #include "tests/support/fixture_lexicon.h"
-#include "tools/lexicon_database.h"
 
 #include <QtTest>
 

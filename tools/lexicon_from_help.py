@@ -11,7 +11,7 @@ The package version (from its changelog) goes into resources/NOTICE.
 The output depends on nothing but the input bytes: no timestamps, and every
 choice is made over explicitly sorted data.
 
-Output format (read by the C++ lexicon builder):
+Output format (read by the C++ lexicon builder, lexicon_builder/):
   UTF-8, LF, no header, ``key<TAB>term<TAB>meaning`` per line, ascending key.
   In term and meaning, ``\\`` is a backslash, ``\t`` a tab, ``\n`` a
   newline; a meaning of exactly ``\N`` is NULL.

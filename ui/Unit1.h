@@ -1,3 +1,48 @@
+// The components of the main window and its pages keep the names of the window definition
+// (objectName and member alike). What each one is:
+//
+// Form1            the main window (TForm1)
+//   MainMenu1      the menu bar, with one menu (ui/main_menu.h):
+//     Lehetsgek1     "Lehetőségek", the menu itself
+//     Lexikon1       its item "Lexikon": shows TabSheet1
+//     Keress1        its item "Keresés": shows TabSheet2
+//     Bemutatkozs1   its item "Bemutatkozás": shows TabSheet3
+//     N1             the separator line above Kilps1
+//     Kilps1         its item "Kilépés": ends the program once the user confirms
+//   PageControl1   the three pages, as tabs
+//     TabSheet1      "Lexikon" (ui/lexicon_page.h):
+//       DBGrid1        the grid of terms and meanings, the current row marked on its left; a
+//                      double-click or Return opens the entry in Form2
+//     TabSheet2      "Keresés" (ui/search_page.h):
+//       Label10        the caption "Keresendő kifejezés:" above Edit1
+//       Edit1          the search text box
+//       BitBtn1        the button "Keresés indítása": searches for Edit1's text
+//       Panel1         the raised bar under BitBtn1
+//       Label11        the caption "Keresés eredménye /találat/:" before Label12
+//       Label12        the number of entries the last search or listing found
+//       Panel2         the raised bar under the count
+//       BitBtn2        the button "Korábbi keresés törlése /alaphelyzet/": the whole lexicon
+//                      again, and Edit1 emptied
+//     TabSheet3      "Bemutatkozás", the lines about the program and its maker (ui/about_page.h):
+//       Label1         the program's name
+//       Label2         "Készítette:" and the maker's name
+//       Label3         the maker's postal address
+//       Label4         the maker's telephone number
+//       Label5         the maker's e-mail address; a click starts a mail to it
+//       Label6-Label8  three web addresses; a click opens each in the browser
+//       Label9         "Android alkalmazások - Google Play": opens the maker's store page
+//       Label13        the closing line
+//   StatusBar1     the status bar at the foot (ui/status_panels.h), with two panels:
+//     Panel0         the hint of the control or menu item under the pointer, and the exit
+//                    question
+//     Panel1         the date and time (not TabSheet2's Panel1, which is a bar)
+//   Timer1         ticks once a second and puts the time into the status bar's Panel1
+// Not on screen:
+//   FDConnection1  the connection to the working copy of the lexicon (store/)
+//   FDQuery1       the one query: the whole lexicon or a search, with its total count
+//   DataSource1    FDQuery1's result as the grid's model (ui/data_source.h)
+// The entry window, Form2, has its own list in ui/Unit2.h.
+
 #pragma once
 
 #include "store/lexicon_connection.h"

@@ -1,3 +1,13 @@
+// The components of the entry window keep the names of the window definition (objectName and
+// member alike). What each one is:
+//
+// Form2        the entry window (TForm2), opened from the main window's grid
+//   Panel1     the heading: the entry's term
+//   Panel2     the frame round the meaning
+//     Memo1    the entry's meaning, wrapped, read-only; the caret still moves to read it
+// The main window's components, some of them also named Panel1 and Panel2, are listed in
+// ui/Unit1.h.
+
 #pragma once
 
 #include <QDialog>

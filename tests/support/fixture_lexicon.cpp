@@ -1,7 +1,7 @@
 #include "tests/support/fixture_lexicon.h"
 
+#include "lexicon_builder/lexicon_database.h"
 #include "store/sqlite_handle.h"
-#include "tools/lexicon_database.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "lexicon_builder/lexicon_source.h"
 #include "store/sqlite_handle.h"
 #include "tests/oracle/fixture_rows.h"
 #include "tests/oracle/literal_search.h"
 #include "tests/oracle/query_keys.h"
-#include "tools/lexicon_source.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/program.h"
+#include "lexicon_builder/lexicon_source.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/fixture_lexicon.h"
-#include "tools/lexicon_source.h"
 
 #include <QTemporaryDir>
 

@@ -27,6 +27,6 @@ configure() {
 configure windows-host "$host"
 cmake --build "$host" --target build_lexicon
 
-configure windows "$build" -DFERDOLIN_HOST_BUILD_LEXICON="$host/tools/build_lexicon" "$@"
+configure windows "$build" -DFERDOLIN_HOST_BUILD_LEXICON="$host/lexicon_builder/build_lexicon" "$@"
 cmake --build "$build" --parallel "$(nproc)"
 cmake --build "$build" --target installer

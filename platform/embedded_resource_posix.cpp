@@ -6,6 +6,7 @@
 
 namespace platform {
 
+// Everywhere but Windows the raw-data resources are Qt's, compiled in by rcc.
 std::optional<QByteArray> openEmbeddedResource(const QString &name)
 {
     const QResource resource(QStringLiteral(":/") + name);

@@ -1,4 +1,4 @@
-#include "tools/lexicon_database.h"
+#include "lexicon_builder/lexicon_database.h"
 
 #include "store/sqlite_handle.h"
 #include "store/working_copy.h"

@@ -5,6 +5,7 @@
 
 namespace platform {
 
+// Everywhere but Windows Qt hands the address to the desktop's own handler.
 void DesktopUrlOpener::open(const QString &address) { QDesktopServices::openUrl(QUrl(address)); }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/lexicon_source.h"
+#include "lexicon_builder/lexicon_source.h"
 
 #include <string>
 #include <vector>

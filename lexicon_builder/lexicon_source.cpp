@@ -1,4 +1,4 @@
-#include "tools/lexicon_source.h"
+#include "lexicon_builder/lexicon_source.h"
 
 #include <charconv>
 #include <stdexcept>

@@ -2,8 +2,8 @@
 // database has the lexicon's schema.
 //   build_lexicon SOURCE.tsv OUT.db
 //   build_lexicon --check DATABASE.db
-#include "tools/lexicon_database.h"
-#include "tools/lexicon_source.h"
+#include "lexicon_builder/lexicon_database.h"
+#include "lexicon_builder/lexicon_source.h"
 
 #include <fstream>
 #include <iostream>
