@@ -6,10 +6,10 @@
 # reachable to the end, so LeakSanitizer needs no suppressions here.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=tools/lib/steps.sh
+. "$root/tools/lib/steps.sh"
 
-started=$SECONDS
-"$root/tools/build.sh" --preset asan
-echo "sanitizer build: $((SECONDS - started)) s"
+step "sanitizer build" "$root/tools/build.sh" --preset asan
 
 cd "$root"
 ctest --preset asan
