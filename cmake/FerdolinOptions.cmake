@@ -29,8 +29,8 @@ set(FERDOLIN_FUZZ_SECONDS 60 CACHE STRING "Seconds each libFuzzer target runs as
 # The id the desktop file, the metainfo and the program share.
 set(FERDOLIN_APP_ID org.example.ferdolin)
 
-# Our own builds (./test.sh, CI, the sanitizer, fuzzing and Windows scripts) turn it on; a
-# packager's build keeps going when a newer compiler brings a new warning.
+# Our own builds (the presets of CMakePresets.json) turn it on; a packager's build keeps going
+# when a newer compiler brings a new warning.
 option(FERDOLIN_WARNINGS_AS_ERRORS "Stop the build at the first compiler warning" OFF)
 
 # The tests, the packaging checks and the benchmarks; off builds the program alone.
