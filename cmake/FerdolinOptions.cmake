@@ -18,17 +18,19 @@ set(FERDOLIN_MAKER_CLOSING_LINE "Egyedi szoftverfejlesztést is vállalunk – k
 set(FERDOLIN_LEXICON_DB "" CACHE FILEPATH
     "Embed this lexicon database as it is, instead of building one from lexicon.tsv")
 
-# A cross build (Windows) runs the lexicon builder of a native build; tools/windows/build.sh
-# makes one and gives its path here.
+# A cross build (Windows) runs the lexicon builder of a native build; the windows preset names
+# the one its companion preset, windows-host, builds.
 set(FERDOLIN_HOST_BUILD_LEXICON "" CACHE FILEPATH "The build machine's build_lexicon")
 
 option(FERDOLIN_FUZZ "Build the libFuzzer targets (clang only)" OFF)
+# How long each fuzzer runs as a test.
+set(FERDOLIN_FUZZ_SECONDS 60 CACHE STRING "Seconds each libFuzzer target runs as a test")
 
 # The id the desktop file, the metainfo and the program share.
 set(FERDOLIN_APP_ID org.example.ferdolin)
 
-# Our own builds (./test.sh, CI, the sanitizer, fuzzing and Windows scripts) turn it on; a
-# packager's build keeps going when a newer compiler brings a new warning.
+# Our own builds (the presets of CMakePresets.json) turn it on; a packager's build keeps going
+# when a newer compiler brings a new warning.
 option(FERDOLIN_WARNINGS_AS_ERRORS "Stop the build at the first compiler warning" OFF)
 
 # The tests, the packaging checks and the benchmarks; off builds the program alone.

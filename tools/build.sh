@@ -1,12 +1,28 @@
 #!/usr/bin/env bash
-# Installs what the build needs, then configures with a preset of CMakePresets.json
-# ($FERDOLIN_PRESET, default "default") and builds into build/ (or $FERDOLIN_BUILD_DIR).
-# Extra arguments go to CMake's configure step.
+# The one way our scripts build: installs what the build needs (the list tools/packages/build),
+# configures a preset of CMakePresets.json and builds it there, or only the target named.
+# Builds on a shared machine take turns through the lock file /tmp/ferdolin-build.lock; a script
+# started under that lock already (`flock /tmp/ferdolin-build.lock tools/build.sh`) keeps it.
+# Usage: tools/build.sh [--preset NAME] [--target TARGET] [CONFIGURE OPTION...]
+#   NAME defaults to "default" (build/); the options go to CMake's configure step, for example
+#   -DFERDOLIN_MAKER_NAME="Kiss Anna".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${FERDOLIN_BUILD_DIR:-$root/build}"
+# shellcheck source=tools/lib/build-lock.sh
+. "$root/tools/lib/build-lock.sh"
 
-"$root/tools/install-build-packages.sh"
+preset=default
+target=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+  --preset) preset="$2" && shift 2 ;;
+  --target) target=(--target "$2") && shift 2 ;;
+  *) break ;;
+  esac
+done
 
-(cd "$root" && cmake --preset "${FERDOLIN_PRESET:-default}" -B "$build" "$@")
-cmake --build "$build" --parallel "$(nproc)"
+"$root/tools/install-packages.sh" @build
+cd "$root"
+take_build_lock /tmp/ferdolin-build.lock
+cmake --preset "$preset" "$@"
+cmake --build --preset "$preset" "${target[@]}"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Proves that CI passes on a brand-new machine: makes a Debian 12 chroot with nothing but the
 # base system, git and certificates, clones this repository's HEAD into it and runs
-# `CI=true bash .ci/run` there, cold toolchain and all. Slow (up to an hour and a half on two
-# cores), so it is run by hand, not by CI.
+# `CI=true bash .ci/run` there, cold toolchain and all. Slow (README.md gives the last run's
+# time), so it is run by hand, not by CI.
 #
 # Usage: tools/check-ci-in-chroot.sh
 #   KEEP_CHROOT=1 keeps the chroot afterwards for a closer look.
@@ -14,9 +14,9 @@ set -euo pipefail
 root_dir="$(cd "$(dirname "$0")/.." && pwd)"
 log="${FERDOLIN_CHROOT_CI_LOG:-${TMPDIR:-/tmp}/ferdolin-ci-in-chroot.log}"
 
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=KEEP_CHROOT,DEBIAN_MIRROR,FERDOLIN_CHROOT_CI_LOG bash "$0" "$@"
-fi
+# shellcheck source=tools/lib/as-root.sh
+. "$root_dir/tools/lib/as-root.sh"
+run_as_root KEEP_CHROOT,DEBIAN_MIRROR,FERDOLIN_CHROOT_CI_LOG "$0" "$@"
 
 # shellcheck source=tools/debian-chroot.sh
 . "$root_dir/tools/debian-chroot.sh"

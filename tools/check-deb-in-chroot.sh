@@ -4,7 +4,7 @@
 # Slow (it downloads a base system), so it is run by hand, not by the test suite.
 #
 # Usage: tools/check-deb-in-chroot.sh [PACKAGE.deb]
-#   PACKAGE.deb   default: the newest ferdolin_*.deb in build/ (or $FERDOLIN_BUILD_DIR)
+#   PACKAGE.deb   default: the newest ferdolin_*.deb in build/
 #   KEEP_CHROOT=1 keeps the chroot afterwards for a closer look.
 #   DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
 # Needs root; asks for it through sudo. Exit status 0 means PASS.
@@ -13,19 +13,16 @@ set -euo pipefail
 settle_seconds=4 # the program must still be running this long after it started
 root_dir="$(cd "$(dirname "$0")/.." && pwd)"
 
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env=KEEP_CHROOT,DEBIAN_MIRROR,FERDOLIN_BUILD_DIR bash "$0" "$@"
-fi
+# shellcheck source=tools/lib/as-root.sh
+. "$root_dir/tools/lib/as-root.sh"
+run_as_root KEEP_CHROOT,DEBIAN_MIRROR "$0" "$@"
 
 # shellcheck source=tools/debian-chroot.sh
 . "$root_dir/tools/debian-chroot.sh"
+# shellcheck source=tools/lib/newest-deb.sh
+. "$root_dir/tools/lib/newest-deb.sh"
 
-if [ $# -ge 1 ]; then
-  deb="$1"
-else
-  deb="$(ls -t "${FERDOLIN_BUILD_DIR:-$root_dir/build}"/ferdolin_*.deb 2>/dev/null || true)"
-  deb="${deb%%$'\n'*}"
-fi
+deb="${1:-$(newest_deb "$root_dir/build" || true)}"
 [ -f "$deb" ] || fail "no package found: give its path, or run cpack in build/ first"
 deb="$(realpath "$deb")"
 
@@ -54,14 +51,15 @@ stop_program() {
 
 before_cleanup() { stop_program; }
 
+# shellcheck disable=SC2119 # the base system alone
 make_chroot
 
 package="/tmp/$(basename "$deb")"
 cp "$deb" "$chroot_dir$package"
-step "apt-get update" in_chroot apt-get update
+step "apt-get update" quietly in_chroot apt-get update
 # No recommends: the package's Depends alone must be enough.
-step "install $(basename "$deb")" in_chroot apt-get install -y --no-install-recommends "$package"
-step "install xvfb and xauth" in_chroot apt-get install -y --no-install-recommends xvfb xauth
+step "install $(basename "$deb")" quietly in_chroot apt-get install -y --no-install-recommends "$package"
+step "install xvfb and xauth" quietly in_chroot apt-get install -y --no-install-recommends xvfb xauth
 
 # The chroot shares the host's network namespace and so its abstract X sockets: a display
 # number in use out there would let the program reach the host's X server instead of ours.

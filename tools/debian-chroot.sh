@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A fresh Debian 12 chroot for the by-hand checks (tools/check-deb-in-chroot.sh,
 # tools/check-ci-in-chroot.sh): sourced, not run. The caller runs as root and sets root_dir (the
 # checkout) first. It makes a work folder; on exit everything mounted in it is unmounted and it
@@ -6,11 +7,10 @@
 # DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
 
 suite=bookworm
+: "${root_dir:?the caller sets root_dir}"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tools/lib/steps.sh
+. "$root_dir/tools/lib/steps.sh"
 
 # The first URI that serves $1 (a suite) in this machine's apt sources.
 apt_uri_for_suite() {
@@ -68,22 +68,11 @@ in_chroot() {
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 
-# Runs a step with its output in a log, shown only when the step fails.
-step() {
-  local what="$1" log="$work/step.log"
-  shift
-  echo "== $what"
-  if ! "$@" >"$log" 2>&1; then
-    tail -n 40 "$log" >&2
-    fail "$what"
-  fi
-}
-
 # The base system (with any further debootstrap options), apt pointed at this machine's mirrors,
 # name resolution, no services started by package scripts, and /proc.
 make_chroot() {
   step "Debian $suite from $mirror into $chroot_dir" \
-    debootstrap --variant=minbase "$@" "$suite" "$chroot_dir" "$mirror"
+    quietly debootstrap --variant=minbase "$@" "$suite" "$chroot_dir" "$mirror"
   {
     echo "deb $mirror $suite main"
     echo "deb $mirror $suite-updates main"

@@ -1,30 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers on) and
-# runs each for FUZZ_SECONDS (default 60) from the committed seed corpus. A finding is kept in
-# build-fuzz/findings/ and fails the run.
+# runs each as a test of the fuzz preset for FUZZ_SECONDS (default 60, FERDOLIN_FUZZ_SECONDS in
+# cmake/FerdolinOptions.cmake) from the committed seed corpus. A finding is kept in
+# build-fuzz/findings/ and fails the run, with the fuzzer's report printed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build-fuzz"
-seconds="${FUZZ_SECONDS:-60}"
 
-"$root/tools/install-build-packages.sh" @fuzz
-(cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
-cmake --build "$build" --target like_fuzzer search_fuzzer --parallel "$(nproc)"
+# Unset, the budget goes back to its default, not to the last run's.
+budget=(-UFERDOLIN_FUZZ_SECONDS)
+[ -z "${FUZZ_SECONDS:-}" ] || budget=("-DFERDOLIN_FUZZ_SECONDS=$FUZZ_SECONDS")
 
-mkdir -p "$build/findings"
-for target in like_fuzzer search_fuzzer; do
-  corpus="$build/corpus-${target%_fuzzer}"
-  mkdir -p "$corpus"
-  echo "Fuzzing $target for ${seconds}s"
-  log="$build/findings/$target.log"
-  # A clean run shows its closing statistics; a finding shows its whole report.
-  if ! "$build/fuzz/$target" "$corpus" "$root/fuzz/corpus/${target%_fuzzer}" \
-    -max_total_time="$seconds" -max_len=4096 -artifact_prefix="$build/findings/$target-" \
-    -print_final_stats=1 >"$log" 2>&1; then
-    cat "$log"
-    echo "fuzzing: $target found a fault; its input is in $build/findings/"
-    exit 1
-  fi
-  tail -n 12 "$log"
-done
-echo "fuzzing: no findings"
+"$root/tools/install-packages.sh" @fuzz
+"$root/tools/build.sh" --preset fuzz "${budget[@]}"
+cd "$root"
+ctest --preset fuzz

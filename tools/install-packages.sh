@@ -31,9 +31,9 @@ missing_packages() {
 mapfile -t missing < <(missing_packages "${wanted[@]}")
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo bash "$0" "${missing[@]}"
-fi
+# shellcheck source=tools/lib/as-root.sh
+. "$(dirname "$0")/lib/as-root.sh"
+run_as_root "" "$0" "${missing[@]}"
 
 mkdir -p "$(dirname "$lock_file")"
 exec 9>>"$lock_file"

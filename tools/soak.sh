@@ -2,11 +2,11 @@
 # Soak run: 10,000 mixed user actions (searches, scrolling, entries opened, resets) in one
 # headless instance of the real program. Fails when resident memory grows by more than 1 MiB
 # after the warm-up, or the count of open file descriptors changes. Takes a minute or two, so it
-# is not part of the test suite. Uses the normal build in build/ (or $FERDOLIN_BUILD_DIR).
+# is not part of the test suite. Uses the normal build in build/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${FERDOLIN_BUILD_DIR:-$root/build}"
-"$root/tools/build-target.sh" soak_session
+build="$root/build"
+"$root/tools/build.sh" --target soak_session
 
 # The session makes and removes its own working directory.
 QT_QPA_PLATFORM=offscreen "$build/tests/faults/soak_session"

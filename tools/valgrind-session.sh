@@ -2,12 +2,12 @@
 # Runs one scripted headless session of the real program (start-up, a search, an entry opened,
 # back to the listing, "Kilépés") under Valgrind's memcheck. Fails on any invalid read or write,
 # use of uninitialised memory, or definite leak. Slow, so it is not part of the test suite.
-# Uses the normal build in build/ (or $FERDOLIN_BUILD_DIR).
+# Uses the normal build in build/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${FERDOLIN_BUILD_DIR:-$root/build}"
+build="$root/build"
 "$root/tools/install-packages.sh" @valgrind
-"$root/tools/build-target.sh" scripted_session
+"$root/tools/build.sh" --target scripted_session
 
 # The session makes and removes its own working directory.
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck \

@@ -4,9 +4,10 @@
 # Needs Debian's xvfb, dbus, at-spi2-core, python3-pyatspi and xdotool.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tools/lib/virtual-display.sh
 . "$here/../../tools/lib/virtual-display.sh"
 runtime="$(mktemp -d)"
-trap '[ -z "${virtual_display_pid:-}" ] || kill "$virtual_display_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
+trap 'stop_virtual_display; rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" NO_AT_BRIDGE=0
 
 start_virtual_display "$runtime"

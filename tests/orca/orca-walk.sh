@@ -6,12 +6,13 @@
 # exits 77 (skipped) where Orca cannot start.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tools/lib/virtual-display.sh
 . "$here/../../tools/lib/virtual-display.sh"
 for tool in orca openbox xdotool Xvfb dbus-run-session; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 runtime="$(mktemp -d)"
-trap '[ -z "${virtual_display_pid:-}" ] || kill "$virtual_display_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
+trap 'stop_virtual_display; rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime" NO_AT_BRIDGE=0 HOME="$runtime"
 
 start_virtual_display "$runtime"

@@ -5,7 +5,7 @@
 # Extra arguments go to CMake's configure step.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="${FERDOLIN_WINDOWS_BUILD_DIR:-$root/build-windows}"
+build="$root/build-windows"
 
 started=$SECONDS
 "$root/tools/windows/build.sh" "$@"
@@ -14,7 +14,7 @@ echo "Windows build: $((SECONDS - started)) s"
 
 tested=$SECONDS
 rm -rf "$build/wineprefix" "$build/wineprefix.lock" # a fresh prefix for every run
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+(cd "$root" && ctest --preset windows)
 echo "Windows suite under Wine: $((SECONDS - tested)) s"
 
 # The packages this build made: an older version's may lie beside them.

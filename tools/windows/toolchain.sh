@@ -15,24 +15,13 @@ set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
+# shellcheck source=tools/lib/steps.sh
+. "$repo/tools/lib/steps.sh"
 cache="$(sed -n 's/^set(FERDOLIN_WINDOWS_TOOLCHAIN_DIR \(.*\))$/\1/p' "$repo/cmake/windows-toolchain.cmake")"
 work="${FERDOLIN_TOOLCHAIN_WORK:-/var/tmp/ferdolin-mingw-qt-work}"
 
 started=$SECONDS
-say() { printf '[toolchain %4ds] %s\n' $((SECONDS - started)) "$*"; }
-fail() {
-  say "$*" >&2
-  exit 1
-}
 [ -n "$cache" ] || fail "cmake/windows-toolchain.cmake names no FERDOLIN_WINDOWS_TOOLCHAIN_DIR"
-step() {
-  local what="$1"
-  shift
-  local from=$SECONDS
-  say "$what ..."
-  "$@"
-  say "$what: done in $((SECONDS - from)) s"
-}
 
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
@@ -141,10 +130,10 @@ main() {
   "$repo/tools/install-packages.sh" @windows-toolchain
   read_source_versions
   if cache_is_complete; then
-    say "reusing the complete cache in $cache"
+    echo "reusing the complete cache in $cache"
     return
   fi
-  say "building the Windows toolchain into $cache (work folder $work)"
+  echo "building the Windows toolchain into $cache (work folder $work)"
   rm -rf "$cache" "$work"
   mkdir -p "$cache" "$work"
   cp "$repo/cmake/mingw-w64-x86_64.cmake" "$cache/"
@@ -155,7 +144,7 @@ main() {
   step "installing Qt $qt_source_version" cmake --install "$work/qt-build" >/dev/null
   recipe >"$cache/recipe"
   rm -rf "$work"
-  say "cache complete: $(du -sh "$cache" | cut -f1) in $cache"
+  echo "cache complete after $((SECONDS - started)) s: $(du -sh "$cache" | cut -f1) in $cache"
 }
 
 mkdir -p "$(dirname "$cache")"

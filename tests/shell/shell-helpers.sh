@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Holds the shell helpers of tools/lib/ to what their callers rely on, where a fault would go
+# unseen: a step that goes on after a failing command, a build lock that waits for itself, an
+# older package taken for the newest.
+set -euo pipefail
+lib="$(cd "$(dirname "$0")/../../tools/lib" && pwd)"
+scratch="$(mktemp -d)"
+holder=""
+trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
+failures=0
+
+# expect NAME STATUS PATTERN COMMAND...: the command ends with STATUS, and its output, lines
+# joined with ";", matches the extended regular expression PATTERN.
+expect() {
+  local name="$1" status="$2" pattern="$3" output actual=0
+  shift 3
+  output="$("$@" 2>&1 | paste -sd ';')" || actual=$?
+  if [ "$actual" = "$status" ] && [[ "$output" =~ $pattern ]]; then
+    echo "ok: $name"
+  else
+    echo "FAIL: $name: exit status $actual (not $status), output '$output'"
+    failures=$((failures + 1))
+  fi
+}
+
+# Each case runs in a shell of its own, set up as our scripts are.
+with_steps() { bash -c "set -euo pipefail; . '$lib/steps.sh'; $1"; }
+steps_cases=(
+  "a failing command ends its step and the script|1|^== the step;FAIL: the step \(exit status 3\)$|f() { (exit 3); echo went on; }; step 'the step' f; echo after"
+  "a step that passes says how long it took|0|^== the step;== the step: done in [0-9]+ s;after$|step 'the step' true; echo after"
+  "fail ends the script with its message|1|^FAIL: no disk$|fail 'no disk'; echo after"
+  "quietly holds back a passing command's output|0|^after$|quietly echo noise; echo after"
+  "quietly shows a failing command's output and status|0|^why;status 3$|quietly sh -c 'echo why; exit 3' || echo status \$?"
+)
+for case in "${steps_cases[@]}"; do
+  IFS='|' read -r name status pattern script <<<"$case"
+  expect "$name" "$status" "$pattern" with_steps "$script"
+done
+
+# newest_deb: by modification time, among our packages only.
+newest() { bash -c ". '$lib/newest-deb.sh'; newest_deb '$1'"; }
+packages="$scratch/packages"
+mkdir -p "$packages/none" "$packages/two"
+touch -d '2 days ago' "$packages/two/ferdolin_1.1_amd64.deb"
+touch -d '1 day ago' "$packages/two/ferdolin_1.0_amd64.deb"
+touch "$packages/two/other_2.0_amd64.deb"
+expect "no package: none named, and a failure" 1 '^$' newest "$packages/none"
+expect "the package made last, whatever its version" 0 "^$packages/two/ferdolin_1.0_amd64.deb$" \
+  newest "$packages/two"
+
+# take_build_lock: under the lock already, it goes on; while someone else holds it, it waits.
+lock="$scratch/build.lock"
+touch "$lock"
+take=(timeout 5 bash -c ". '$lib/build-lock.sh'; take_build_lock '$lock' && echo taken")
+expect "started under the lock, it keeps it" 0 '^taken$' flock "$lock" "${take[@]}"
+bash -c 'exec 9<"$1" && flock 9 && exec sleep 60' _ "$lock" &
+holder=$!
+while flock -n "$lock" true; do sleep 0.1; done
+expect "held by someone else, it waits" 124 '^$' "${take[@]}"
+
+if [ "$failures" -ne 0 ]; then
+  echo "FAIL: $failures shell helper cases"
+  exit 1
+fi
+echo "PASS: shell helpers"
