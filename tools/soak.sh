@@ -3,10 +3,11 @@
 # headless instance of the real program. Fails when resident memory grows by more than 1 MiB
 # after the warm-up, or the count of open file descriptors changes. Takes a minute or two, so it
 # is not part of the test suite. Uses the normal build in build/ (or $FERDOLIN_BUILD_DIR).
+# An argument sets the number of actions instead: tools/soak.sh 60000.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${FERDOLIN_BUILD_DIR:-$root/build}"
 "$root/tools/build-target.sh" soak_session
 
 # The session makes and removes its own working directory.
-QT_QPA_PLATFORM=offscreen "$build/tests/faults/soak_session"
+QT_QPA_PLATFORM=offscreen "$build/tests/faults/soak_session" "$@"
