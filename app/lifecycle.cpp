@@ -26,6 +26,9 @@ std::string Lifecycle::workingCopyPath() const
 
 void Lifecycle::FormShow()
 {
+    // From here on the store reaches the working copy by its bare name in this directory (so a
+    // folder of any depth works): the process must not change its current directory while the
+    // copy is open, that is until releaseStore() has deleted it.
     m_form.setWorkingDirectory(store::currentDirectory());
     // Without a working directory (it was removed under us) the copy has nowhere to go; an
     // empty directory text would put it in the file system's root instead.

@@ -1,23 +1,10 @@
 #include "store/lexicon_connection.h"
 
 #include "store/like_function.h"
+#include "store/relative_name.h"
 #include "store/relative_name_vfs.h"
-#include "store/store_error.h"
-#include "store/working_copy.h"
 
 namespace store {
-namespace {
-
-// The engine refuses a path longer than its file layer's limit, even where the system takes
-// it. The working copy lies in the current directory, so there its bare name reaches it.
-Database openDatabase(const std::string &path)
-{
-    if (path.size() <= longestEnginePath() || path != workingCopyPath(currentDirectory()))
-        return Database::openReadWrite(path);
-    return Database::openReadWrite(kWorkingCopyName, relativeNameVfs());
-}
-
-} // namespace
 
 std::vector<std::string> LexiconConnection::openingPragmas() const
 {
@@ -35,7 +22,11 @@ std::vector<std::string> LexiconConnection::openingPragmas() const
 
 void LexiconConnection::open()
 {
-    Database db = openDatabase(m_parameters.database);
+    // One way for every file: by the name the current directory reaches it by, through the file
+    // layer that keeps that name as given, so a working copy in a directory deeper than the
+    // engine's path limit opens like any other.
+    Database db =
+        Database::openReadWrite(nameFromCurrentDirectory(m_parameters.database), relativeNameVfs());
     registerLikeFunction(db.handle());
     for (const std::string &statement : openingPragmas())
         db.exec(statement);

@@ -8,6 +8,10 @@
 namespace store {
 
 // The one connection to the working copy, with its fixed parameters.
+//
+// A database in the current directory is opened by its bare name, relative to that directory,
+// and the engine reaches it, and its journal, by that name for as long as it is open. So the
+// process must not change its current directory while the connection is open.
 class LexiconConnection {
 public:
     struct Parameters {
@@ -19,7 +23,8 @@ public:
     void setDatabase(const std::string &path) { m_parameters.database = path; }
     const Parameters &parameters() const { return m_parameters; }
 
-    // Opens the database file and applies the opening settings, one statement each.
+    // Opens the database file and applies the opening settings, one statement each. Throws
+    // StoreError.
     void open();
     void close() noexcept { m_db.close(); }
     bool isOpen() const { return m_db.isOpen(); }

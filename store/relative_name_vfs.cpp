@@ -1,8 +1,11 @@
 #include "store/relative_name_vfs.h"
 
+#include "store/store_error.h"
+
 #include <sqlite3.h>
 
 #include <cstring>
+#include <string>
 
 namespace store {
 namespace {
@@ -16,25 +19,34 @@ int keepNameAsGiven(sqlite3_vfs *, const char *name, int room, char *fullName)
     return SQLITE_OK;
 }
 
+sqlite3_vfs &defaultVfs()
+{
+    // Finding it initialises the engine first, which can fail.
+    sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs)
+        throw StoreError("the database engine could not be initialised");
+    return *vfs;
+}
+
 sqlite3_vfs *registerRelativeNameVfs()
 {
-    static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+    // A copy shares the default layer's functions and its private data, so files it opens are
+    // the default layer's own files.
+    static sqlite3_vfs vfs = defaultVfs();
     vfs.zName = "ferdolin-relative-name";
     vfs.xFullPathname = keepNameAsGiven;
     vfs.pNext = nullptr;
-    sqlite3_vfs_register(&vfs, 0);
+    if (const int rc = sqlite3_vfs_register(&vfs, 0); rc != SQLITE_OK)
+        throw StoreError(std::string("the database engine refused its file layer: ") +
+                         sqlite3_errstr(rc));
     return &vfs;
 }
 
 } // namespace
 
-std::size_t longestEnginePath()
-{
-    return static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
-}
-
 const char *relativeNameVfs()
 {
+    // A throw leaves the pointer unset, so the next call tries again.
     static const sqlite3_vfs *vfs = registerRelativeNameVfs();
     return vfs->zName;
 }

@@ -1,6 +1,7 @@
 #include "store/working_copy.h"
 
 #include "store/os.h"
+#include "store/relative_name.h"
 #include "store/store_error.h"
 
 #include <cerrno>
@@ -48,8 +49,9 @@ std::optional<std::uint64_t> partWriter(const std::string &fileName, const std::
 void removeAbandonedParts(const fs::path &copy)
 {
     const std::string copyName = copy.filename().string();
+    const fs::path directory = copy.has_parent_path() ? copy.parent_path() : fs::path(".");
     std::error_code error;
-    for (fs::directory_iterator it(copy.parent_path(), error), end; !error && it != end;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
         const std::optional<std::uint64_t> writer =
             partWriter(it->path().filename().string(), copyName);
@@ -61,11 +63,14 @@ void removeAbandonedParts(const fs::path &copy)
 }
 
 // A new, uniquely named file in the same directory, so the final rename stays on one file system.
-std::FILE *createSibling(const std::string &path, fs::path &created)
+// Its name grows from the name the copy is reached by, not from the copy's whole path: the part's
+// name is longer than the copy's, and in a folder where the copy's path is as long as the system
+// takes, a whole path for the part would be refused.
+std::FILE *createSibling(const std::string &name, const std::string &path, fs::path &created)
 {
     std::random_device entropy;
     const std::string stem =
-        path + std::string(kPartInfix) + std::to_string(currentProcessId()) + '-';
+        name + std::string(kPartInfix) + std::to_string(currentProcessId()) + '-';
     for (int attempt = 0; attempt < 16; ++attempt) {
         created = toFsPath(stem + std::to_string(entropy()));
         if (std::FILE *file = openExclusive(created))
@@ -85,9 +90,10 @@ std::string workingCopyPath(const std::string &directory)
 
 void writeWorkingCopy(const std::string &path, std::span<const char> bytes)
 {
-    removeAbandonedParts(toFsPath(path));
+    const std::string name = nameFromCurrentDirectory(path);
+    removeAbandonedParts(toFsPath(name));
     fs::path part;
-    std::FILE *file = createSibling(path, part);
+    std::FILE *file = createSibling(name, path, part);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     int error = errno;
     const bool flushed = std::fflush(file) == 0;
@@ -99,7 +105,7 @@ void writeWorkingCopy(const std::string &path, std::span<const char> bytes)
 
     std::error_code renameError;
     if (written && flushed && closed)
-        replaceFile(part, toFsPath(path), renameError);
+        replaceFile(part, toFsPath(name), renameError);
     else
         renameError = std::error_code(error, std::generic_category());
 
@@ -113,7 +119,7 @@ void writeWorkingCopy(const std::string &path, std::span<const char> bytes)
 bool workingCopyExists(const std::string &path)
 {
     std::error_code ignored;
-    return fs::is_regular_file(toFsPath(path), ignored);
+    return fs::is_regular_file(toFsPath(nameFromCurrentDirectory(path)), ignored);
 }
 
 void deleteWorkingCopy(const std::string &path) noexcept
@@ -121,7 +127,7 @@ void deleteWorkingCopy(const std::string &path) noexcept
     if (!workingCopyExists(path))
         return;
     std::error_code ignored;
-    fs::remove(toFsPath(path), ignored);
+    fs::remove(toFsPath(nameFromCurrentDirectory(path)), ignored);
 }
 
 } // namespace store

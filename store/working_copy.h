@@ -9,7 +9,8 @@ namespace store {
 
 inline constexpr const char *kWorkingCopyName = "Ferdolin.db";
 
-// Paths are text as the operating system gives it (see os.h).
+// Paths are text as the operating system gives it (see os.h). A path in the current directory
+// is reached by its bare name (see relative_name.h), however deep the directory is.
 
 // The directory as text, then the platform's separator and the file name, joined as plain
 // text: a root directory keeps its own separator and gains a second one.

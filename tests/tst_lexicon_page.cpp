@@ -247,6 +247,22 @@ private slots:
         QVERIFY(!window->isVisible());
     }
 
+    void closingTheEntryWindowKeepsItsNativeWindow()
+    {
+        // Qt 6.4 drops the focus from a native window it destroys without undoing the link it
+        // made to follow that window's focus, and makes another each time the window is
+        // activated again: had every close destroyed it, each entry opened would leave one
+        // behind for the rest of the session.
+        ui::TForm2 *window = program->form2;
+        for (int opening = 0; opening < 2; ++opening) {
+            QTimer::singleShot(0, window, [window] { window->close(); });
+            fixtures::child<ui::LexiconPage>(program->form1, "TabSheet1")->DBGrid1DblClick();
+            QVERIFY(!window->isVisible());
+            QVERIFY(window->windowHandle());
+            QVERIFY(window->windowHandle()->handle());
+        }
+    }
+
     void doubleClickOnARowShowsThatEntry()
     {
         const Shown shown = doubleClickAndRead(*program, grid->viewport(), cellCentre(grid, 4, 1));

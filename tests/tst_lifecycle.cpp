@@ -1,5 +1,6 @@
 // Start-up, and the two confirmed ways out, on the whole program with answering dialogs.
 #include "store/sqlite_handle.h"
+#include "tests/support/deep_folder.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixture_lexicon.h"
 #include "tests/support/running_program.h"
@@ -11,7 +12,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -91,19 +93,23 @@ private slots:
         startsAndCleansUpIn(program, folder);
     }
 
+    void aFolderDeeperThanTheEnginesPathLimitWorks_data()
+    {
+        QTest::addColumn<size_t>("depth"); // bytes
+        QTest::newRow("beyond the engine's 512") << size_t(1000);
+        // The copy's path is then PATH_MAX - 1 bytes, the longest the system takes whole: any
+        // longer name beside it, as a part file's, is refused when given as a whole path.
+        QTest::newRow("the copy's path at the system's limit")
+            << size_t(PATH_MAX - 1 - std::strlen("/Ferdolin.db"));
+    }
+
     void aFolderDeeperThanTheEnginesPathLimitWorks()
     {
+        QFETCH(size_t, depth);
         RunningProgram program(fixtures::plainEntries(3));
-        std::string folder = program.dir.path().toStdString();
-        constexpr size_t kDepth = 1000; // bytes; the engine's own file layer takes 512
-        while (folder.size() < kDepth) {
-            const size_t room = kDepth - folder.size() - 1; // after the separator
-            size_t length = std::min<size_t>(200, room);
-            if (room - length == 1)
-                --length; // a lone separator would be left for the end
-            folder += '/' + std::string(length, 'm');
-        }
-        QCOMPARE(folder.size(), kDepth);
+        const std::string folder =
+            fixtures::deepFolderPath(program.dir.path().toStdString(), depth);
+        QCOMPARE(folder.size(), depth);
         QVERIFY(std::filesystem::create_directories(folder));
         startsAndCleansUpIn(program, folder);
     }

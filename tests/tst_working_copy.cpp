@@ -1,6 +1,7 @@
 // The working copy on disk: the path it gets, and how writing it treats what is already there.
 #include "store/store_error.h"
 #include "store/working_copy.h"
+#include "tests/support/deep_folder.h"
 #include "tests/support/fixture_lexicon.h"
 
 #include <QtTest>
@@ -8,6 +9,8 @@
 #include <filesystem>
 
 #ifdef __linux__
+#include <climits>
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -182,6 +185,47 @@ private slots:
             QVERIFY2(QFileInfo::exists(dir.filePath(entry.name)) == entry.stays,
                      qPrintable(entry.name));
         QVERIFY(entriesOf(dir).contains(QStringLiteral("Ferdolin.db")));
+    }
+
+    void aFolderAtTheSystemsPathLimitIsWrittenAsSafelyAsAnyOther()
+    {
+#ifdef __linux__
+        // The copy's path is PATH_MAX - 1 bytes, the longest the system takes whole; the part
+        // file's name beside it is longer. What stands there is replaced all the same: a link
+        // is not written through, and a killed writer's part file is cleared.
+        QTemporaryDir dir, elsewhere;
+        const std::string folder = fixtures::deepFolderPath(
+            dir.path().toStdString(), PATH_MAX - 1 - std::strlen("/Ferdolin.db"));
+        QVERIFY(fs::create_directories(folder));
+        const QString previous = QDir::currentPath();
+        QCOMPARE(::chdir(folder.c_str()), 0);
+        const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+
+        const QString victim = elsewhere.filePath(QStringLiteral("victim.txt"));
+        QVERIFY(fixtures::writeFile(victim, "precious"));
+        fs::create_symlink(victim.toStdString(), "Ferdolin.db");
+        const pid_t finished = fork(); // a writer that has ended
+        QVERIFY(finished >= 0);
+        if (finished == 0)
+            _exit(0);
+        QCOMPARE(waitpid(finished, nullptr, 0), finished);
+        const QString abandoned = "Ferdolin.db.part-" + QString::number(finished) + "-1";
+        QVERIFY(fixtures::writeFile(abandoned, "half"));
+
+        const std::string path = store::workingCopyPath(folder);
+        QCOMPARE(path.size(), size_t(PATH_MAX - 1));
+        store::writeWorkingCopy(path, std::span(kPayload.constData(), size_t(kPayload.size())));
+        QCOMPARE(fixtures::fileBytes(victim), QByteArray("precious"));
+        QVERIFY(!fs::is_symlink("Ferdolin.db"));
+        QCOMPARE(fixtures::fileBytes(QStringLiteral("Ferdolin.db")), kPayload);
+        QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Ferdolin.db")});
+        QVERIFY(store::workingCopyExists(path));
+        store::deleteWorkingCopy(path);
+        QVERIFY(!fs::exists("Ferdolin.db"));
+#else
+        QSKIP("PATH_MAX is a POSIX system's limit");
+#endif
     }
 
     void deletionRemovesTheFileAndIsSilentOtherwise()

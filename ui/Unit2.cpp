@@ -4,6 +4,7 @@
 #include "store/lexicon_entry.h"
 #include "ui/window_placement.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,6 +76,16 @@ void TForm2::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TForm2::closeEvent(QCloseEvent *event)
+{
+    // The dialog's own handling hides the window and ends its modal loop. The close itself is
+    // then declined, so Qt keeps the native window instead of destroying it: Qt 6.4 drops the
+    // focus from a window it destroys without undoing the link it keeps to that window's focus,
+    // and links it again on the next showing, so each entry opened would leave one behind.
+    QDialog::closeEvent(event);
+    event->ignore();
 }
 
 void TForm2::showEntry(const store::LexiconEntry &entry)

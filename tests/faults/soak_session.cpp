@@ -1,5 +1,6 @@
-// A long session of the real program, headless, for tools/soak.sh: 10,000 mixed user actions
-// (searches with varied texts, scrolling, entries opened, resets) in one running instance.
+// A long session of the real program, headless, for tools/soak.sh: mixed user actions
+// (searches with varied texts, scrolling, entries opened, resets) in one running instance, as
+// many as the first argument says (10,000 without one).
 // After a warm-up it watches the resident memory and the open file descriptors; it fails when
 // memory grew by more than 1 MiB after the warm-up or the descriptor count changed.
 //
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kOperations = 10000;
+constexpr int kDefaultOperations = 10000;
 constexpr int kWarmUp = 1000;
 constexpr int kSampleEvery = 500;
 constexpr long kAllowedGrowthKiB = 1024;
@@ -79,11 +80,27 @@ struct Sample {
     long descriptors;
 };
 
+// The session's length from the command line (Qt's own options already taken out), or the
+// default; 0 when the argument is no count, or too short to sample after the warm-up.
+int operationsAsked(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return kDefaultOperations;
+    bool isNumber = false;
+    const int operations = arguments.at(1).toInt(&isNumber);
+    return isNumber && operations >= kWarmUp ? operations : 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    const int operations = operationsAsked(QCoreApplication::arguments());
+    if (operations == 0) {
+        std::fprintf(stderr, "usage: soak_session [OPERATIONS], at least %d of them\n", kWarmUp);
+        return 2;
+    }
     SessionProgram program;
     if (!program.start()) {
         std::fprintf(stderr, "soak: start-up failed\n");
@@ -93,7 +110,7 @@ int main(int argc, char *argv[])
     QRandomGenerator random(20240611); // the same actions on every run
     std::vector<Sample> samples;
     int searches = 0, scrolls = 0, openings = 0, resets = 0;
-    for (int op = 1; op <= kOperations; ++op) {
+    for (int op = 1; op <= operations; ++op) {
         // Samples are taken in one and the same state: the full listing just brought back.
         if (op % kSampleEvery == 0) {
             program.reset();
@@ -143,7 +160,7 @@ int main(int argc, char *argv[])
     for (const Sample &sample : samples)
         highest = std::max(highest, sample.residentKiB);
     std::printf("soak: %d operations (%d searches, %d scrolls, %d entries opened, %d resets)\n",
-                kOperations, searches, scrolls, openings, resets);
+                operations, searches, scrolls, openings, resets);
     std::printf(
         "soak: resident memory after warm-up (op %d) %ld KiB, at the end %ld KiB, "
         "highest %ld KiB, growth %ld KiB (untrimmed %ld -> %ld KiB; heap in use %ld -> %ld KiB)\n",

@@ -23,6 +23,7 @@
 #endif
 
 using fixtures::RunningProgram;
+using fixtures::writeFile;
 using State = app::Lifecycle::State;
 
 namespace {
@@ -54,12 +55,6 @@ QStringList entriesOf(const QString &directory)
 {
     return QDir(directory).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 void report(const char *key, const QString &value = {})

@@ -20,6 +20,8 @@ std::string writeLexicon(const QTemporaryDir &dir, const std::vector<tools::Sour
                          const QString &name = QStringLiteral("fixture.db"));
 
 QByteArray fileBytes(const QString &path);
+// Puts exactly these bytes at the path; true when all of them were written.
+bool writeFile(const QString &path, const QByteArray &bytes);
 
 // The bytes of a sound SQLite database that lacks the lexicon's table.
 QByteArray databaseWithoutTheTable();
