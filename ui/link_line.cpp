@@ -1,5 +1,7 @@
 #include "ui/link_line.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -45,23 +47,11 @@ public:
     }
 };
 
-QAccessibleInterface *linkLineFactory(const QString &className, QObject *object)
-{
-    if (object->isWidgetType() &&
-        className == QLatin1String(LinkLine::staticMetaObject.className()))
-        return new AccessibleLinkLine(static_cast<LinkLine *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 LinkLine::LinkLine(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(linkLineFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installAccessibleFactory<LinkLine, AccessibleLinkLine>();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -1,5 +1,7 @@
 #include "ui/search_box.h"
 
+#include "ui/accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -149,23 +151,11 @@ private:
     }
 };
 
-QAccessibleInterface *searchBoxFactory(const QString &className, QObject *object)
-{
-    if (object->isWidgetType() &&
-        className == QLatin1String(SearchBox::staticMetaObject.className()))
-        return new AccessibleSearchBox(static_cast<SearchBox *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 SearchBox::SearchBox(QWidget *parent) : QLineEdit(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(searchBoxFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    installAccessibleFactory<SearchBox, AccessibleSearchBox>();
 }
 
 } // namespace ui
