@@ -12,4 +12,4 @@ here="$(cd "$(dirname "$0")" && pwd)"
 runtime="$(mktemp -d)"
 trap 'kill "${virtual_display_pid:-}" 2>/dev/null || true; rm -rf "$runtime"' EXIT
 start_virtual_display "$runtime"
-python3 "$here/check_installer.py" "$@"
+python3 -B "$here/check_installer.py" "$@" # no bytecode written into the source tree
