@@ -204,10 +204,14 @@ class Wine:
     def kill(self):
         subprocess.run(["wineserver", "--kill"], stderr=subprocess.DEVNULL, check=False)
 
-    def reg(self, *arguments):
-        """The output of `reg`, or "" when it fails (as it does for a key that is not there)."""
-        done = subprocess.run(["wine", "reg", *arguments], capture_output=True, check=False)
+    def reg_query(self, key):
+        """What `reg query KEY /s` lists, or "" when the key is not there (reg fails then)."""
+        done = subprocess.run(["wine", "reg", "query", key, "/s"], capture_output=True, check=False)
         return done.stdout.decode("utf-8", "replace") if done.returncode == 0 else ""
+
+    def reg_change(self, *arguments):
+        """`reg add` or `reg delete`, which must succeed."""
+        subprocess.run(["wine", "reg", *arguments], stdout=subprocess.DEVNULL, check=True)
 
 
 # ---- the checks ----
@@ -313,7 +317,7 @@ class InstallerChecks:
         """Checks that the hive holds Ferdolin's one installed-apps entry and the other hive none;
         returns that entry's values (without a hive, checks that there are none)."""
         found = {h: installed_apps_entries(parse_reg_query(
-            self.wine.reg("query", f"{h}\\{UNINSTALL_KEY}", "/s"))) for h in HIVES}
+            self.wine.reg_query(f"{h}\\{UNINSTALL_KEY}"))) for h in HIVES}
 
         def counted(counts):
             return ", ".join(f"{h} {counts[h]}" for h in HIVES)
@@ -378,8 +382,8 @@ class InstallerChecks:
         with a profile folder. Returns that user's working folder, with a working copy and a file
         of the user's own in it."""
         profile = f"C:\\users\\{ANOTHER_USER}"
-        self.wine.reg("add", f"{PROFILE_LIST_KEY}\\{ANOTHER_USER_SID}", "/v", "ProfileImagePath",
-                      "/t", "REG_EXPAND_SZ", "/d", profile, "/f")
+        self.wine.reg_change("add", f"{PROFILE_LIST_KEY}\\{ANOTHER_USER_SID}",
+                             "/v", "ProfileImagePath", "/t", "REG_EXPAND_SZ", "/d", profile, "/f")
         working_folder = self.wine.unix_path(profile + r"\AppData\Local\Ferdolin")
         working_folder.mkdir(parents=True)
         for name in ("Ferdolin.db", "notes.txt"):
@@ -387,7 +391,7 @@ class InstallerChecks:
         return working_folder
 
     def remove_another_user(self):
-        self.wine.reg("delete", f"{PROFILE_LIST_KEY}\\{ANOTHER_USER_SID}", "/f")
+        self.wine.reg_change("delete", f"{PROFILE_LIST_KEY}\\{ANOTHER_USER_SID}", "/f")
         shutil.rmtree(self.wine.unix_path(f"C:\\users\\{ANOTHER_USER}"))
 
     def install_kind(self, kind):
@@ -451,14 +455,22 @@ class InstallerChecks:
 
     def portable_start(self):
         step("portable: starting the unpacked program")
-        # Not on the Desktop: Wine links that to the home folder, outside the prefix.
-        folder = self.places.profile + r"\Portable\Ferdolin"
+        folder = self.places.profile + r"\Desktop\Ferdolin"
         unpacked = self.wine.unix_path(folder)
         unpacked.mkdir(parents=True)
         with zipfile.ZipFile(self.archive) as opened:
             opened.extractall(unpacked)
         self.start_and_await(folder + r"\Ferdolin.exe", folder, unpacked / "Ferdolin.db")
         shutil.rmtree(unpacked)
+
+
+def keep_profile_inside(profile_folder):
+    """Wine links the profile's Desktop, Documents and the like to the home folder. They become
+    folders of the prefix: what an installer writes there is seen, and the home is left alone."""
+    for entry in profile_folder.iterdir():
+        if entry.is_symlink():
+            entry.unlink()
+            entry.mkdir()
 
 
 def parse_arguments():
@@ -487,6 +499,7 @@ def run_checks(arguments):
 
     wine = Wine(prefix)
     places = Places(f"C:\\users\\{pwd.getpwuid(os.getuid()).pw_name}")
+    keep_profile_inside(wine.unix_path(places.profile))
     setup = arguments.installer.resolve()
     elevation_check = arguments.elevation_check_installer.resolve()
     checks = InstallerChecks(wine, arguments.program, arguments.version,
