@@ -295,19 +295,20 @@ class InstallerChecks:
         faults = archive_faults(names, program, self.built)
         expect(not faults, "; ".join(faults))
 
-    def install(self, installer, *arguments):
+    def install(self, name, installer, *arguments):
         status = self.wine.run(installer, *arguments)
-        expect(status == 0, f"{installer.name} ended with {status} ({' '.join(arguments)})")
+        expect(status == 0,
+               f"{name}: {installer.name} ended with {status} ({' '.join(arguments)})")
 
-    def upgrade(self, program_folder, installer, *arguments):
+    def upgrade(self, name, program_folder, installer, *arguments):
         """Installs again over an install whose program is made to look older: an upgrade, which
         must replace the program."""
         program = self.wine.unix_path(program_folder + r"\Ferdolin.exe")
-        expect(program.is_file(), f"the install put no program into {program_folder}")
+        expect(program.is_file(), f"{name}: the install put no program into {program_folder}")
         program.write_text("an older program\n")
-        self.install(installer, *arguments)
+        self.install(name, installer, *arguments)
         expect(program.read_bytes() == self.built,
-               f"installing again left {self.wine.shown(program.parent)} as it was")
+               f"{name}: installing again left {self.wine.shown(program.parent)} as it was")
 
     def snapshot(self):
         self.wine.wait()
@@ -397,8 +398,8 @@ class InstallerChecks:
     def install_kind(self, kind):
         step(f"{kind.name}: silent install")
         before = self.snapshot()
-        self.install(kind.installer, "/S", *kind.switches)
-        self.upgrade(kind.program_folder, kind.installer, "/S", *kind.switches)
+        self.install(kind.name, kind.installer, "/S", *kind.switches)
+        self.upgrade(kind.name, kind.program_folder, kind.installer, "/S", *kind.switches)
 
         program_folder = drive_c_relative(kind.program_folder)
         installed = [*self.archive_files, LAUNCHER, UNINSTALLER]
@@ -442,10 +443,10 @@ class InstallerChecks:
         step("per user, in a folder of the user's choice: the upgrade goes there")
         before = self.snapshot()
         chosen = self.places.profile + r"\Lexikon"
-        self.install(setup, "/S", f"/D={chosen}")
-        self.upgrade(chosen, setup, "/S")
+        self.install(name, setup, "/S", f"/D={chosen}")
+        self.upgrade(name, chosen, setup, "/S")
         expect(not self.wine.unix_path(self.places.per_user_folder).exists(),
-               "a second copy in the default folder")
+               f"{name}: a second copy in the default folder")
         entry = self.expect_entries("HKCU", name)
         location = value_of(entry, "InstallLocation")
         expect(location == chosen,
