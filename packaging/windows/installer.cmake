@@ -1,14 +1,11 @@
 # The Windows installer, made with Debian's makensis, and the portable archive:
 # "cmake --build <dir> --target installer" writes ferdolin-<version>-win64-setup.exe and
 # ferdolin-<version>-win64-portable.zip into the build folder (with the tests, also an installer
-# for the elevation checks), and windows-packages.txt, which names them for the scripts that
-# check them.
+# for the elevation checks, and the test that checks all three under Wine).
 find_program(MAKENSIS makensis REQUIRED)
 
 set(INSTALLER_FILE ${CMAKE_BINARY_DIR}/ferdolin-${PROJECT_VERSION}-win64-setup.exe)
 set(portable_file ${CMAKE_BINARY_DIR}/ferdolin-${PROJECT_VERSION}-win64-portable.zip)
-file(WRITE ${CMAKE_BINARY_DIR}/windows-packages.txt
-  "installer=${INSTALLER_FILE}\nportable=${portable_file}\nversion=${PROJECT_VERSION}\n")
 
 # The Start-menu shortcut starts the program through this launcher (see its source).
 configure_file(${CMAKE_CURRENT_LIST_DIR}/launcher/ferdolin-launcher.rc.in
@@ -82,8 +79,8 @@ add_custom_command(OUTPUT ${INSTALLER_FILE} COMMAND ${make_installer} DEPENDS ${
 set(packages ${INSTALLER_FILE})
 
 # Under Wine every program runs elevated, so the installer never starts itself elevated there.
-# This build of it, for tools/windows/check-installer.sh only, takes itself for not elevated
-# unless it was started so, which lets the checks follow that path too.
+# This build of it, for the installer checks only, takes itself for not elevated unless it was
+# started so, which lets the checks follow that path too.
 if(BUILD_TESTING)
   set(elevation_check_file ${CMAKE_BINARY_DIR}/ferdolin-elevation-check-setup.exe)
   makensis_command(make_elevation_check ${elevation_check_file}
@@ -91,7 +88,6 @@ if(BUILD_TESTING)
   add_custom_command(OUTPUT ${elevation_check_file} COMMAND ${make_elevation_check}
     DEPENDS ${installer_inputs} COMMENT "Making the installer for the elevation checks")
   list(APPEND packages ${elevation_check_file})
-  file(APPEND ${CMAKE_BINARY_DIR}/windows-packages.txt "elevation_check=${elevation_check_file}\n")
 endif()
 
 # For users who cannot install anything: the program and the notices, to unpack into a
@@ -109,3 +105,17 @@ add_custom_command(OUTPUT ${portable_file}
   COMMENT "Making the portable archive")
 
 add_custom_target(installer DEPENDS ${packages} ${portable_file})
+
+# The installer checks under Wine, in a prefix of their own, on the packages this build made (an
+# older version's may lie beside them). A host command, which CTest's Wine emulator leaves alone:
+# it wraps only programs built for Windows. ctest does not build: the "installer" target must be
+# built first, as tools/windows/build.sh does.
+if(BUILD_TESTING)
+  add_test(NAME windows_installer
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/windows/check-installer.sh
+      --installer ${INSTALLER_FILE} --elevation-check-installer ${elevation_check_file}
+      --portable ${portable_file} --program $<TARGET_FILE:Ferdolin> --version ${PROJECT_VERSION}
+      --prefix ${CMAKE_BINARY_DIR}/installer-prefix)
+  # About 100 s on an idle machine; it starts the program four times.
+  set_tests_properties(windows_installer PROPERTIES TIMEOUT 900)
+endif()

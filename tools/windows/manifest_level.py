@@ -1,12 +1,10 @@
-#!/usr/bin/env python3
-"""Prints the execution level that a Windows program's manifest requests (asInvoker,
-highestAvailable or requireAdministrator), or "none" when it has no manifest or the manifest
-names no level. Windows reads that level before the program starts: requireAdministrator and
-highestAvailable bring up the elevation prompt. Follows the PE format: the resource directory
-(data directory 2), type RT_MANIFEST (24), then any name and language."""
+"""The execution level that a Windows program's manifests request (asInvoker, highestAvailable
+or requireAdministrator), or "none" when it has no manifest or the manifest names no level.
+Windows reads that level before the program starts: requireAdministrator and highestAvailable
+bring up the elevation prompt. Follows the PE format: the resource directory (data directory 2),
+type RT_MANIFEST (24), then any name and language."""
 import re
 import struct
-import sys
 
 RT_MANIFEST = 24
 SUBDIRECTORY = 0x80000000
@@ -53,7 +51,6 @@ def requested_level(manifest):
     return match.group(1) if match else "none"
 
 
-if __name__ == "__main__":
-    with open(sys.argv[1], "rb") as program:
-        found = manifests(program.read())
-    print(" ".join(requested_level(manifest) for manifest in found) or "none")
+def levels(data):
+    """The level each manifest of the program (its bytes) requests; ["none"] without one."""
+    return [requested_level(manifest) for manifest in manifests(data)] or ["none"]

@@ -1,7 +1,6 @@
-#!/usr/bin/env python3
-"""Prints the target path and the working folder of a Windows shortcut (.lnk), separated by a
-tab: the two fields that say what a Start-menu entry starts and where. Follows the Shell Link
-binary format ([MS-SHLLINK]): header, optional ID list, link info, then the string data."""
+"""The target path and the working folder of a Windows shortcut (.lnk): the two fields that say
+what a Start-menu entry starts and where. Follows the Shell Link binary format ([MS-SHLLINK]):
+header, optional ID list, link info, then the string data."""
 import struct
 import sys
 
@@ -50,8 +49,3 @@ def fields(data):
         if flag == HAS_WORKING_DIR:
             working_dir = text.rstrip("\0")  # some writers count the terminator too
     return target, working_dir
-
-
-if __name__ == "__main__":
-    with open(sys.argv[1], "rb") as shortcut:
-        print("\t".join(fields(shortcut.read())))
