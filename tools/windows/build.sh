@@ -4,7 +4,6 @@
 #   build-windows/Ferdolin.exe
 #   build-windows/ferdolin-<version>-win64-setup.exe
 #   build-windows/ferdolin-<version>-win64-portable.zip
-#   build-windows/windows-packages.txt, which names the two packages and the version
 # Extra arguments go to CMake's configure step of the windows preset.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"

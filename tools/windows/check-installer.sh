@@ -7,8 +7,6 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../lib/wine-env.sh"
-# Wine would turn the Start-menu shortcuts into menu entries and icons in the home folder.
-export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 . "$here/../lib/virtual-display.sh"
 
 runtime="$(mktemp -d)"
