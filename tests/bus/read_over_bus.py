@@ -3,8 +3,8 @@
 
 Run inside an X display and a private D-Bus session (see read-over-bus.sh). Starts the
 accessibility bus, then the program in a scratch folder, and checks that these can be read:
-the hit count after start-up and after a search, the term in the entry window, and both
-status panels inside a status bar. Exits non-zero, naming what could not be read.
+the hit count after start-up and after a search, the grid's table with exactly that many rows
+each time, the term in the entry window, and both status panels inside a status bar. Exits non-zero, naming what could not be read.
 """
 import os
 import subprocess
@@ -68,6 +68,16 @@ def centre_of(node):
     return extents.x + extents.width // 2, extents.y + extents.height // 2
 
 
+def expect_table_rows(app, count, when):
+    """The grid's table holds the whole result: as many rows as the count shows."""
+    grid = wait_for("the grid", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE))
+    table = grid.queryTable()
+    if str(table.nRows) != count:
+        fail("%s the table reports %d rows; the count shows %s" % (when, table.nRows, count))
+    print("table rows %s: %d" % (when, table.nRows))
+    return table
+
+
 def on_the_bus(process):
     """The program's accessible application; a program that has ended fails at once."""
     if process.poll() is not None:
@@ -89,6 +99,7 @@ def main():
         if not count.isdigit() or int(count) == 0:
             fail("the hit count reads %r after start-up" % count)
         print("count after start-up: " + count)
+        expect_table_rows(app, count, "after start-up")
 
         bar = wait_for("a status bar", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR))
         if bar.childCount != 2:
@@ -107,9 +118,7 @@ def main():
         found = wait_for("the count after the search",
                          lambda: (lambda c: c if c not in (None, count) else None)(hit_count(app)))
         print("count after searching %r: %s" % (SEARCH_TEXT, found))
-
-        grid = wait_for("the grid", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE))
-        table = grid.queryTable()
+        table = expect_table_rows(app, found, "after the search")
         first_term = wait_for("the first term in the grid", lambda: table.getAccessibleAt(0, 0).name)
         x, y = centre_of(table.getAccessibleAt(0, 0))
 
