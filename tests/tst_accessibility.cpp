@@ -54,6 +54,28 @@ class AccessibilityTest : public QObject {
         return name;
     }
 
+    // How many connections listen to the object's destroyed signal, as Qt's own dump lists them.
+    static int receiversOfDestroyed(QObject *object)
+    {
+        static QStringList dump;
+        dump.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &line) { dump << line; });
+        object->dumpObjectInfo();
+        qInstallMessageHandler(previous);
+        // "signal: destroyed(QObject*)", then a line for each receiver, until the next signal
+        // or the signals coming in.
+        int count = 0;
+        bool inDestroyed = false;
+        for (const QString &line : std::as_const(dump)) {
+            if (line.contains(QLatin1String("signal:")) || line.contains(QLatin1String("SIGNALS")))
+                inDestroyed = line.contains(QLatin1String("signal: destroyed("));
+            else if (inDestroyed)
+                ++count;
+        }
+        return count;
+    }
+
     QObject *control(const QString &name) const
     {
         if (name.startsWith(QLatin1String("Form2.")))
@@ -227,6 +249,20 @@ private slots:
         program->form1->selectPage(ui::AboutPageIndex);
         QVERIFY(idOf(ui::AboutPageIndex) != about);
         QCOMPARE(idOf(ui::LexiconPageIndex), lexicon); // a page left keeps its object
+    }
+
+    void renewingAPageLeavesNoWatchOnItBehind()
+    {
+        // Qt's cache would keep one more connection to the page's end at every renewal.
+        auto *pages = fixtures::child<QTabWidget>(program->form1, "PageControl1");
+        for (int i = 0; i < 5; ++i) {
+            program->form1->selectPage(ui::SearchPageIndex);
+            program->form1->selectPage(ui::LexiconPageIndex);
+        }
+        for (int page : {ui::SearchPageIndex, ui::LexiconPageIndex}) {
+            const int receivers = receiversOfDestroyed(pages->widget(page));
+            QVERIFY2(receivers <= 1, qPrintable(QString::number(receivers)));
+        }
     }
 
     void entryTextSaysWhatItIs()

@@ -37,6 +37,10 @@ void renewAccessibleObject(QWidget *widget)
     if (const QAccessible::Id id =
             QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)))
         QAccessible::deleteAccessibleInterface(id);
+    // Qt's cache of accessible objects watches the widget's end through its destroyed signal,
+    // and keeps watching after the object is deleted: one more connection at each renewal. The
+    // next object watches again. Nothing else of ours or Qt's listens to a page's end.
+    QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
 }
 
 } // namespace
