@@ -69,12 +69,11 @@ bool DataSource::fetchThrough(int row) const
     } catch (const store::StoreError &error) {
         // Views ask for rows while they paint; the grid is cut down to the rows that were read
         // once that is over, and only then is the error reported, once.
+        // A result fails once: afterwards m_failure turns every read away before it starts.
         m_failure = QString::fromStdString(error.what());
-        if (!m_dropPending) {
-            m_dropPending = true;
-            QMetaObject::invokeMethod(const_cast<DataSource *>(this), &DataSource::dropUnreadRows,
-                                      Qt::QueuedConnection);
-        }
+        m_dropPending = true;
+        QMetaObject::invokeMethod(const_cast<DataSource *>(this), &DataSource::dropUnreadRows,
+                                  Qt::QueuedConnection);
     }
     return row < m_query.fetchedCount();
 }
