@@ -93,15 +93,11 @@ endif()
 # For users who cannot install anything: the program and the notices, to unpack into a
 # writable folder and start from there. The program runs without its launcher, in the folder
 # it is started in, like any program.
-set(portable_dir ${CMAKE_CURRENT_BINARY_DIR}/portable)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_custom_command(OUTPUT ${portable_file}
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${portable_dir} ${portable_file}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${portable_dir}
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:Ferdolin> ${portable_dir}/
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${licenses_dir} ${portable_dir}/licenses
-  COMMAND ${CMAKE_COMMAND} -E chdir ${portable_dir}
-          ${CMAKE_COMMAND} -E tar cf ${portable_file} --format=zip -- Ferdolin.exe licenses
-  DEPENDS Ferdolin ${license_outputs}
+  COMMAND Python3::Interpreter -B ${CMAKE_CURRENT_LIST_DIR}/portable_archive.py ${portable_file}
+          $<TARGET_FILE:Ferdolin> ${licenses_dir}
+  DEPENDS Ferdolin ${license_outputs} ${CMAKE_CURRENT_LIST_DIR}/portable_archive.py
   COMMENT "Making the portable archive")
 
 add_custom_target(installer DEPENDS ${packages} ${portable_file})

@@ -43,6 +43,16 @@ qt_options=(
   -DFEATURE_system_freetype=OFF
 )
 sqlite_defines=(-DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION)
+# The cache is the same bytes wherever the work folder is and whenever it is built: the work
+# folder is mapped away in what the compilers write, the archives hold no times or owners, and
+# the compilers' clock is the source package's own date (SOURCE_DATE_EPOCH, set after fetching).
+reproducible_flags=(-ffile-prefix-map="$work"=/ferdolin-toolchain-work)
+qt_options+=(
+  "-DCMAKE_C_ARCHIVE_CREATE=<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>"
+  "-DCMAKE_CXX_ARCHIVE_CREATE=<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>"
+  "-DCMAKE_C_ARCHIVE_FINISH=<CMAKE_RANLIB> -D <TARGET>"
+  "-DCMAKE_CXX_ARCHIVE_FINISH=<CMAKE_RANLIB> -D <TARGET>"
+)
 
 # The Debian version of the installed package $1, and its upstream part (no epoch, no revision,
 # no binary-only rebuild suffix).
@@ -68,6 +78,7 @@ read_source_versions() {
 recipe() {
   echo "qt6-base $qt_source_version: ${qt_options[*]}"
   echo "sqlite3 $sqlite_source_version: ${sqlite_defines[*]}"
+  echo "compiler flags: ${reproducible_flags[*]}"
   sha256sum "$here/qt-without-wintab.patch" "$repo/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1
 }
 
@@ -96,10 +107,18 @@ fetch_sources() {
   test -d "$work/src/sqlite3-$sqlite_upstream"
 }
 
+# The date of the Qt source package's last changelog entry: what __DATE__ and __TIME__ give in
+# the cache.
+source_date_of_qt() {
+  dpkg-parsechangelog -l "$work/src/qt6-base-$qt_upstream/debian/changelog" -S Timestamp
+}
+
 build_qt() {
   local source="$work/src/qt6-base-$qt_upstream"
   (cd "$source" && patch -p1 --forward <"$here/qt-without-wintab.patch")
-  cmake -S "$source" -B "$work/qt-build" -G Ninja \
+  # CMake puts CFLAGS and CXXFLAGS before the toolchain file's own flags.
+  CFLAGS="${reproducible_flags[*]}" CXXFLAGS="${reproducible_flags[*]}" \
+    cmake -S "$source" -B "$work/qt-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$cache/mingw-w64-x86_64.cmake" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_INSTALL_PREFIX="$cache/qt" "${qt_options[@]}" >"$work/qt-configure.log" ||
@@ -120,9 +139,9 @@ build_sqlite() {
   mkdir -p "$amalgamation" "$cache/sqlite/include" "$cache/sqlite/lib"
   # The source package is the raw tree: the one-file amalgamation is made on the host first.
   (cd "$amalgamation" && "$source/configure" --disable-tcl >/dev/null && make sqlite3.c sqlite3.h >/dev/null)
-  x86_64-w64-mingw32-gcc-posix -O2 "${sqlite_defines[@]}" -c "$amalgamation/sqlite3.c" \
-    -o "$work/sqlite3.o"
-  x86_64-w64-mingw32-ar rcs "$cache/sqlite/lib/libsqlite3.a" "$work/sqlite3.o"
+  x86_64-w64-mingw32-gcc-posix -O2 "${reproducible_flags[@]}" "${sqlite_defines[@]}" \
+    -c "$amalgamation/sqlite3.c" -o "$work/sqlite3.o"
+  x86_64-w64-mingw32-ar rcsD "$cache/sqlite/lib/libsqlite3.a" "$work/sqlite3.o"
   cp "$amalgamation/sqlite3.h" "$cache/sqlite/include/"
 }
 
@@ -138,6 +157,8 @@ main() {
   mkdir -p "$cache" "$work"
   cp "$repo/cmake/mingw-w64-x86_64.cmake" "$cache/"
   step "fetching the qt6-base and sqlite3 source packages" fetch_sources
+  SOURCE_DATE_EPOCH="$(source_date_of_qt)"
+  export SOURCE_DATE_EPOCH
   step "building SQLite $sqlite_source_version" build_sqlite
   step "configuring Qt $qt_source_version" build_qt
   step "compiling Qt $qt_source_version" compile_qt

@@ -1,0 +1,25 @@
+# The hardening Debian's own packages get (dpkg-buildflags with hardening=+all), for every
+# target of the build. The sanitizer and fuzzer presets turn it off: their instrumentation checks
+# the same things more closely, and _FORTIFY_SOURCE would hide calls from it.
+#   Linux: position-independent executables, the stack protector and stack-clash protection,
+#   control-flow protection, fortified libc calls, and a read-only relocation table bound at
+#   start-up (full RELRO, BINDNOW).
+#   Windows: the MinGW linker's defaults already mark the program for ASLR with high entropy and
+#   as NX compatible, and keep its relocations; the test windows_pe_hardened holds them.
+
+option(FERDOLIN_HARDENING "Build with the compiler's and linker's hardening options" ON)
+if(NOT FERDOLIN_HARDENING OR MSVC OR WIN32)
+  return()
+endif()
+
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_compile_options(-fstack-protector-strong -fstack-clash-protection)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
+  add_compile_options(-fcf-protection)
+endif()
+# glibc fortifies only optimised code and warns otherwise, so a Debug build goes without.
+add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+add_link_options(-Wl,-z,relro -Wl,-z,now)
