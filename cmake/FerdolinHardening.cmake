@@ -3,7 +3,9 @@
 # the same things more closely, and _FORTIFY_SOURCE would hide calls from it.
 #   Linux: position-independent executables, the stack protector and stack-clash protection,
 #   control-flow protection, fortified libc calls, and a read-only relocation table bound at
-#   start-up (full RELRO, BINDNOW).
+#   start-up (full RELRO, BINDNOW). Calls are fortified at level 3, one above Debian 12's: GCC 12
+#   and glibc 2.36 then also check the calls whose sizes are known only at run time, which are
+#   most of ours.
 #   Windows: the MinGW linker's defaults already mark the program for ASLR with high entropy and
 #   as NX compatible, and keep its relocations; the test windows_pe_hardened holds them.
 
@@ -20,6 +22,6 @@ add_compile_options(-fstack-protector-strong -fstack-clash-protection)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
   add_compile_options(-fcf-protection)
 endif()
-# glibc fortifies only optimised code and warns otherwise, so a Debug build goes without.
-add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+# glibc fortifies only optimised code, and warns otherwise: a Debug build goes without.
+add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=3>)
 add_link_options(-Wl,-z,relro -Wl,-z,now)

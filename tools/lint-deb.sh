@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a finished build (build/) and checks it
-# with lintian, which must report no error. Warnings and notes are printed too.
+# Makes the Debian package from a finished build (build/) and checks it with lintian, which
+# must report no error (warnings and notes are printed too), and its program with
+# hardening-check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build"
@@ -13,3 +14,9 @@ package="$(newest_deb "$build")"
 echo "lintian on $(basename "$package"):"
 lintian --fail-on error --display-info "$package"
 echo "lintian: no errors"
+unpacked="$(mktemp -d)"
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$package" "$unpacked"
+# Debian 12's C start files carry no control-flow marker, so no program linked here can
+# (tests/shipped/CMakeLists.txt).
+hardening-check --nocfprotection "$unpacked/usr/bin/Ferdolin"

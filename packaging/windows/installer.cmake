@@ -5,6 +5,7 @@
 find_program(MAKENSIS makensis REQUIRED)
 
 set(INSTALLER_FILE ${CMAKE_BINARY_DIR}/ferdolin-${PROJECT_VERSION}-win64-setup.exe)
+set(FERDOLIN_INSTALLER_FILE ${INSTALLER_FILE} CACHE INTERNAL "The Windows installer the build makes")
 set(portable_file ${CMAKE_BINARY_DIR}/ferdolin-${PROJECT_VERSION}-win64-portable.zip)
 
 # The Start-menu shortcut starts the program through this launcher (see its source).
