@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """The PE headers of what we ship for Windows, read from `objdump -p`: each file asks for ASLR
-with high entropy (dynamic base, high-entropy VA, its relocations kept) and for DEP (NX
-compatible). With --no-link-time, the files also record no link time, so that two builds of
-one commit are the same bytes.
+with high entropy (dynamic base, high-entropy VA) and for DEP (NX compatible). The programs we
+link ourselves (--linked-here) also keep their relocations, without which Windows cannot move
+them, and record no link time, so that two builds of one commit are the same bytes. NSIS builds
+the installer from a prebuilt stub whose relocations it strips by design (makensis rewrites the
+stub and cannot keep them valid), so the installer is held to the flags alone.
 
-Usage: pe_headers.py OBJDUMP [--no-link-time] FILE...
+Usage: pe_headers.py OBJDUMP [--linked-here] FILE...
 """
 import re
 import subprocess
@@ -13,37 +15,39 @@ import sys
 NEEDED = ("HIGH_ENTROPY_VA", "DYNAMIC_BASE", "NX_COMPAT")
 
 
-def header_faults(dump, no_link_time):
+def header_faults(dump, linked_here):
     """What is wrong with one file's headers, as objdump -p prints them."""
     faults = []
     flags = re.search(r"^DllCharacteristics\s+[0-9a-fA-F]+\n((?:\t+\S+\n)*)", dump, re.M)
     present = set(flags[1].split()) if flags else set()
     faults += [f"no {flag}" for flag in NEEDED if flag not in present]
+    if not linked_here:
+        return faults
     if "relocations stripped" in dump:
         faults.append("its relocations are stripped")
     if not re.search(r"^Entry 5 [0-9a-fA-F]+ [0-9a-fA-F]*[1-9a-fA-F][0-9a-fA-F]* Base Relocation",
                      dump, re.M):
         faults.append("no base relocation table")
     stamp = re.search(r"^Time/Date\s+(.*)$", dump, re.M)
-    if no_link_time and (not stamp or "1970" not in stamp[1]):
+    if not stamp or "1970" not in stamp[1]:
         faults.append(f"it records the link time {stamp[1] if stamp else '(none found)'}")
     return faults
 
 
 def main(arguments):
     objdump, *files = arguments
-    no_link_time = "--no-link-time" in files
-    files = [f for f in files if f != "--no-link-time"]
+    linked_here = "--linked-here" in files
+    files = [f for f in files if f != "--linked-here"]
     status = 0
     for path in files:
         dump = subprocess.run([objdump, "-p", path], check=True, capture_output=True,
                               text=True).stdout
-        faults = header_faults(dump, no_link_time)
+        faults = header_faults(dump, linked_here)
         for fault in faults:
             print(f"FAIL: {path}: {fault}")
         if not faults:
-            print(f"PASS: {path}: {', '.join(NEEDED)}, relocations kept"
-                  + (", no link time" if no_link_time else ""))
+            print(f"PASS: {path}: {', '.join(NEEDED)}"
+                  + (", relocations kept, no link time" if linked_here else ""))
         status |= bool(faults)
     return status
 
