@@ -14,5 +14,5 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 # Both builds use -O2 (RelWithDebInfo): GCC 12 at -O3 warns falsely about joining
 # std::strings (-Wrestrict). The lexicon is built on this machine, by the native build_lexicon
 # of the windows-host preset, which the windows preset names.
-"$root/tools/build.sh" --preset windows-host
+"$root/tools/build.sh" --preset windows-host --target build_lexicon
 "$root/tools/build.sh" --preset windows "$@"
