@@ -17,8 +17,8 @@ root_dir="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root_dir/tools/lib/as-root.sh"
 run_as_root KEEP_CHROOT,DEBIAN_MIRROR "$0" "$@"
 
-# shellcheck source=tools/debian-chroot.sh
-. "$root_dir/tools/debian-chroot.sh"
+# shellcheck source=tools/lib/debian-chroot.sh
+. "$root_dir/tools/lib/debian-chroot.sh"
 # shellcheck source=tools/lib/newest-deb.sh
 . "$root_dir/tools/lib/newest-deb.sh"
 # shellcheck source=tools/lib/build-dir.sh
