@@ -3,10 +3,14 @@
 # directory while the program runs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tools/lib/build-dir.sh
+. "$root/tools/lib/build-dir.sh"
 "$root/tools/build.sh"
+# The program the build just made: its folder comes from the same preset the build used.
+program="$(build_dir default)/app/Ferdolin"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting Ferdolin on a virtual X display (xvfb-run)."
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$root/build/app/Ferdolin"
+  exec xvfb-run -a -s "-screen 0 1280x800x24" "$program"
 fi
-exec "$root/build/app/Ferdolin"
+exec "$program"

@@ -42,11 +42,11 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-std::vector<tools::SourceEntry> readEntries(const std::string &path)
+std::vector<lexicon_builder::SourceEntry> readEntries(const std::string &path)
 {
     store::Database db = store::Database::openReadWrite(path);
     store::Statement rows(db, "SELECT AZ, KIFEJEZES, LEIRAS FROM tbl_Ferdolin");
-    std::vector<tools::SourceEntry> entries;
+    std::vector<lexicon_builder::SourceEntry> entries;
     while (rows.step())
         entries.push_back(
             {rows.columnInt(0), rows.columnText(1),
@@ -57,13 +57,13 @@ std::vector<tools::SourceEntry> readEntries(const std::string &path)
 int scale(const std::string &source, const std::string &target, int factor)
 {
     const auto entries = readEntries(source);
-    std::vector<tools::SourceEntry> scaled;
+    std::vector<lexicon_builder::SourceEntry> scaled;
     scaled.reserve(entries.size() * size_t(factor));
     std::int64_t key = 0;
     for (int copy = 0; copy < factor; ++copy)
         for (const auto &entry : entries)
             scaled.push_back({++key, entry.term, entry.meaning});
-    tools::writeLexiconDatabase(scaled, target);
+    lexicon_builder::writeLexiconDatabase(scaled, target);
     return 0;
 }
 
@@ -86,7 +86,8 @@ void engineSearch(const store::Database &db, const std::string &text)
 }
 
 // The floor: a folded substring scan over every term and meaning already in memory.
-size_t floorSearch(const std::vector<tools::SourceEntry> &entries, const std::string &text)
+size_t floorSearch(const std::vector<lexicon_builder::SourceEntry> &entries,
+                   const std::string &text)
 {
     std::string lower = text;
     for (char &c : lower)

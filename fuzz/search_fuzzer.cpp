@@ -25,9 +25,9 @@ std::string fixturePath()
                               ("ferdolin-search-fuzz-" + std::to_string(getpid()) + ".db"))
                                  .string();
     // The awkward rows, and one whose meaning is not valid UTF-8.
-    std::vector<tools::SourceEntry> entries = fixtures::awkwardEntries();
+    std::vector<lexicon_builder::SourceEntry> entries = fixtures::awkwardEntries();
     entries.push_back({50, "hibás", "kisbetűs \xed\xa0\x80 hibás bájtok \xc3"});
-    tools::writeLexiconDatabase(entries, path);
+    lexicon_builder::writeLexiconDatabase(entries, path);
     return path;
 }
 

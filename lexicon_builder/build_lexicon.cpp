@@ -13,7 +13,7 @@ int main(int argc, char **argv)
 {
     try {
         if (argc == 3 && std::string(argv[1]) == "--check") {
-            const std::string mismatch = tools::lexiconSchemaMismatch(argv[2]);
+            const std::string mismatch = lexicon_builder::lexiconSchemaMismatch(argv[2]);
             if (mismatch.empty())
                 return 0;
             std::cerr << argv[2] << ": not a lexicon database: " << mismatch << '\n';
@@ -28,7 +28,7 @@ int main(int argc, char **argv)
             std::cerr << argv[1] << ": cannot be read\n";
             return 1;
         }
-        tools::writeLexiconDatabase(tools::readLexiconSource(in), argv[2]);
+        lexicon_builder::writeLexiconDatabase(lexicon_builder::readLexiconSource(in), argv[2]);
         return 0;
     } catch (const std::exception &error) {
         std::cerr << "build_lexicon: " << error.what() << '\n';

@@ -7,7 +7,7 @@
 #include <random>
 #include <sqlite3.h>
 
-namespace tools {
+namespace lexicon_builder {
 namespace fs = std::filesystem;
 
 void writeLexiconDatabase(const std::vector<SourceEntry> &entries, const std::string &utf8Path)
@@ -82,4 +82,4 @@ std::string lexiconSchemaMismatch(const std::string &utf8Path)
     return {};
 }
 
-} // namespace tools
+} // namespace lexicon_builder

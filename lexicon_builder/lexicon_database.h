@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace lexicon_builder {
 
 inline constexpr const char *kLexiconSchema =
     "CREATE TABLE tbl_Ferdolin (KIFEJEZES VARCHAR(2000), LEIRAS VARCHAR(3000), "
@@ -19,4 +19,4 @@ void writeLexiconDatabase(const std::vector<SourceEntry> &entries, const std::st
 // Returns an empty string when it does, else what differs.
 std::string lexiconSchemaMismatch(const std::string &utf8Path);
 
-} // namespace tools
+} // namespace lexicon_builder

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-namespace tools {
+namespace lexicon_builder {
 namespace {
 
 std::string unescape(const std::string &field)
@@ -72,4 +72,4 @@ std::vector<SourceEntry> readLexiconSource(std::istream &in)
     return entries;
 }
 
-} // namespace tools
+} // namespace lexicon_builder

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace lexicon_builder {
 
 // One line of the lexicon's text source.
 struct SourceEntry {
@@ -20,4 +20,4 @@ struct SourceEntry {
 // exactly "\N" is NULL. Keys must ascend. Throws std::runtime_error naming the line.
 std::vector<SourceEntry> readLexiconSource(std::istream &in);
 
-} // namespace tools
+} // namespace lexicon_builder

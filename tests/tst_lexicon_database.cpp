@@ -34,7 +34,7 @@ private slots:
                  std::int64_t(0));
         QCOMPARE(scalar(db, "SELECT count(*) FROM tbl_Ferdolin WHERE LEIRAS IS NULL"),
                  std::int64_t(1));
-        QVERIFY(tools::lexiconSchemaMismatch(path).empty());
+        QVERIFY(lexicon_builder::lexiconSchemaMismatch(path).empty());
     }
 
     void schemaCheckNamesWhatDiffers_data()
@@ -70,7 +70,7 @@ private slots:
             store::Database db = store::Database::openReadWrite(path);
             db.exec(schema.toStdString());
         }
-        QCOMPARE(QString::fromStdString(tools::lexiconSchemaMismatch(path)), message);
+        QCOMPARE(QString::fromStdString(lexicon_builder::lexiconSchemaMismatch(path)), message);
     }
 };
 

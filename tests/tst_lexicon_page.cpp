@@ -155,8 +155,10 @@ private slots:
     {
         QFETCH(QString, meaning);
         program.reset();
-        program = std::make_unique<fixtures::WatchedProgram>(std::vector<tools::SourceEntry>{
-            {1, "rövid", meaning.toStdString()}, {2, "hosszabb kifejezés", meaning.toStdString()}});
+        program =
+            std::make_unique<fixtures::WatchedProgram>(std::vector<lexicon_builder::SourceEntry>{
+                {1, "rövid", meaning.toStdString()},
+                {2, "hosszabb kifejezés", meaning.toStdString()}});
         grid = program->grid();
         grid->resize(grid->size());
         expectStockPicture();

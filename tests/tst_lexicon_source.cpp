@@ -14,7 +14,7 @@ private slots:
                               "7\ttab\\there\tback\\\\slash and \\n\n"
                               "9\tnull\t\\N\n"
                               "10\türes\t\n");
-        const auto entries = tools::readLexiconSource(in);
+        const auto entries = lexicon_builder::readLexiconSource(in);
         QCOMPARE(entries.size(), size_t(4));
         QCOMPARE(entries[0].key, std::int64_t(1));
         QCOMPARE(entries[1].term, std::string("tab\there"));
@@ -42,7 +42,7 @@ private slots:
         QFETCH(QString, message);
         std::istringstream in(source.toStdString());
         try {
-            tools::readLexiconSource(in);
+            lexicon_builder::readLexiconSource(in);
             QFAIL("a bad line must be rejected");
         } catch (const std::runtime_error &error) {
             QVERIFY2(QString::fromUtf8(error.what()).startsWith(message), error.what());

@@ -16,7 +16,7 @@ private slots:
     {
         if (QByteArray(FERDOLIN_OTHER_LEXICON) != "")
             QSKIP("the build embeds a lexicon given from outside");
-        QVERIFY(tools::lexiconSchemaMismatch(FERDOLIN_BUILT_LEXICON).empty());
+        QVERIFY(lexicon_builder::lexiconSchemaMismatch(FERDOLIN_BUILT_LEXICON).empty());
         db = store::Database::openReadOnly(FERDOLIN_BUILT_LEXICON);
     }
 

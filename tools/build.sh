@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The one way our scripts build: installs what the build needs (the list tools/packages/build),
-# configures a preset of CMakePresets.json and builds it there, or only the target named.
+# configures a preset of CMakePresets.json and builds it in the preset's folder (build_dir in
+# tools/lib/build-dir.sh prints it), or only the target named.
 # Builds on a shared machine take turns through the lock file /tmp/ferdolin-build.lock; a script
 # started under that lock already (`flock /tmp/ferdolin-build.lock tools/build.sh`) keeps it.
 # Usage: tools/build.sh [--preset NAME] [--target TARGET] [CONFIGURE OPTION...]
-#   NAME defaults to "default" (build/); the options go to CMake's configure step, for example
+#   NAME defaults to "default"; the options go to CMake's configure step, for example
 #   -DFERDOLIN_MAKER_NAME="Kiss Anna".
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

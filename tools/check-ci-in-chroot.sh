@@ -18,8 +18,8 @@ log="${FERDOLIN_CHROOT_CI_LOG:-${TMPDIR:-/tmp}/ferdolin-ci-in-chroot.log}"
 . "$root_dir/tools/lib/as-root.sh"
 run_as_root KEEP_CHROOT,DEBIAN_MIRROR,FERDOLIN_CHROOT_CI_LOG "$0" "$@"
 
-# shellcheck source=tools/debian-chroot.sh
-. "$root_dir/tools/debian-chroot.sh"
+# shellcheck source=tools/lib/debian-chroot.sh
+. "$root_dir/tools/lib/debian-chroot.sh"
 
 started=$SECONDS
 make_chroot --include=git,ca-certificates

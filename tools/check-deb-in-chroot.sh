@@ -4,7 +4,7 @@
 # Slow (it downloads a base system), so it is run by hand, not by the test suite.
 #
 # Usage: tools/check-deb-in-chroot.sh [PACKAGE.deb]
-#   PACKAGE.deb   default: the newest ferdolin_*.deb in build/
+#   PACKAGE.deb   default: the newest ferdolin_*.deb of the everyday build (the default preset)
 #   KEEP_CHROOT=1 keeps the chroot afterwards for a closer look.
 #   DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
 # Needs root; asks for it through sudo. Exit status 0 means PASS.
@@ -17,13 +17,19 @@ root_dir="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root_dir/tools/lib/as-root.sh"
 run_as_root KEEP_CHROOT,DEBIAN_MIRROR "$0" "$@"
 
-# shellcheck source=tools/debian-chroot.sh
-. "$root_dir/tools/debian-chroot.sh"
+# shellcheck source=tools/lib/debian-chroot.sh
+. "$root_dir/tools/lib/debian-chroot.sh"
 # shellcheck source=tools/lib/newest-deb.sh
 . "$root_dir/tools/lib/newest-deb.sh"
+# shellcheck source=tools/lib/build-dir.sh
+. "$root_dir/tools/lib/build-dir.sh"
 
-deb="${1:-$(newest_deb "$root_dir/build" || true)}"
-[ -f "$deb" ] || fail "no package found: give its path, or run cpack in build/ first"
+deb="${1:-}"
+if [ -z "$deb" ]; then
+  build="$(build_dir default)"
+  deb="$(newest_deb "$build")" || fail "no package found: give its path, or run cpack in $build first"
+fi
+[ -f "$deb" ] || fail "no package at $deb"
 deb="$(realpath "$deb")"
 
 app_pgid=""

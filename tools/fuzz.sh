@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers on) and
 # runs each as a test of the fuzz preset for FUZZ_SECONDS (default 60, FERDOLIN_FUZZ_SECONDS in
-# cmake/FerdolinOptions.cmake) from the committed seed corpus. A finding is kept in
-# build-fuzz/findings/ and fails the run, with the fuzzer's report printed.
+# cmake/FerdolinOptions.cmake) from the committed seed corpus. A finding is kept in findings/ in
+# the fuzz preset's build folder and fails the run, with the fuzzer's report printed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 

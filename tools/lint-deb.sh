@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a finished build (build/) and checks it with lintian, which
-# must report no error (warnings and notes are printed too), and its program with
-# hardening-check.
+# Makes the Debian package from a finished everyday build (the default preset) and checks it
+# with lintian, which must report no error (warnings and notes are printed too), and its
+# program with hardening-check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build"
+# shellcheck source=tools/lib/build-dir.sh
+. "$root/tools/lib/build-dir.sh"
+build="$(build_dir default)"
 # shellcheck source=tools/lib/newest-deb.sh
 . "$root/tools/lib/newest-deb.sh"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-asan/ and runs the whole test suite there. A sanitizer report ends the process that made
+# Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer (the
+# asan preset) and runs the whole test suite there. A sanitizer report ends the process that made
 # it with a non-zero code, so the test fails, and so does this script. Leaks are checked too
 # (the asan preset sets the sanitizers' options): Qt, fontconfig and glib keep their caches
 # reachable to the end, so LeakSanitizer needs no suppressions here.

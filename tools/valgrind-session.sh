@@ -2,10 +2,11 @@
 # Runs one scripted headless session of the real program (start-up, a search, an entry opened,
 # back to the listing, "Kilépés") under Valgrind's memcheck. Fails on any invalid read or write,
 # use of uninitialised memory, or definite leak. Slow, so it is not part of the test suite.
-# Uses the normal build in build/.
+# Uses the everyday build (the default preset).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$root/build"
+# shellcheck source=tools/lib/build-dir.sh
+. "$root/tools/lib/build-dir.sh"
 "$root/tools/install-packages.sh" @valgrind
 "$root/tools/build.sh" --target scripted_session
 
@@ -13,4 +14,4 @@ build="$root/build"
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck \
   --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
   --error-exitcode=99 --num-callers=30 \
-  "$build/tests/faults/scripted_session"
+  "$(build_dir default)/tests/faults/scripted_session"

@@ -4,7 +4,7 @@
 
 namespace fixtures {
 
-std::vector<tools::SourceEntry> awkwardEntries()
+std::vector<lexicon_builder::SourceEntry> awkwardEntries()
 {
     std::string longMeaning;
     while (longMeaning.size() < 4200)
@@ -27,9 +27,9 @@ std::vector<tools::SourceEntry> awkwardEntries()
     };
 }
 
-std::vector<tools::SourceEntry> plainEntries(int n)
+std::vector<lexicon_builder::SourceEntry> plainEntries(int n)
 {
-    std::vector<tools::SourceEntry> entries;
+    std::vector<lexicon_builder::SourceEntry> entries;
     for (int i = 0; i < n; ++i)
         entries.push_back(
             {2 * i + 1, "kifejezés " + std::to_string(i), "jelentés " + std::to_string(i)});

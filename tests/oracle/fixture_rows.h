@@ -8,9 +8,9 @@ namespace fixtures {
 
 // A small lexicon with the awkward cases: apostrophes, è ½ ⅓ №, a NULL meaning, a meaning over
 // 3000 characters, "%", "_", "R&D", capital and small accented letters, and gaps in the keys.
-std::vector<tools::SourceEntry> awkwardEntries();
+std::vector<lexicon_builder::SourceEntry> awkwardEntries();
 
 // n plain entries with keys 1, 3, 5, ...
-std::vector<tools::SourceEntry> plainEntries(int n);
+std::vector<lexicon_builder::SourceEntry> plainEntries(int n);
 
 } // namespace fixtures

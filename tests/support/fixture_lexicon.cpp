@@ -7,11 +7,12 @@
 
 namespace fixtures {
 
-std::string writeLexicon(const QTemporaryDir &dir, const std::vector<tools::SourceEntry> &entries,
+std::string writeLexicon(const QTemporaryDir &dir,
+                         const std::vector<lexicon_builder::SourceEntry> &entries,
                          const QString &name)
 {
     const std::string path = dir.filePath(name).toStdString();
-    tools::writeLexiconDatabase(entries, path);
+    lexicon_builder::writeLexiconDatabase(entries, path);
     return path;
 }
 

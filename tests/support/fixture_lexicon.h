@@ -16,7 +16,8 @@
 namespace fixtures {
 
 // Writes a lexicon database into dir and returns its path.
-std::string writeLexicon(const QTemporaryDir &dir, const std::vector<tools::SourceEntry> &entries,
+std::string writeLexicon(const QTemporaryDir &dir,
+                         const std::vector<lexicon_builder::SourceEntry> &entries,
                          const QString &name = QStringLiteral("fixture.db"));
 
 QByteArray fileBytes(const QString &path);

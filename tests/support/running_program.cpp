@@ -9,13 +9,13 @@
 
 namespace fixtures {
 
-QByteArray RunningProgram::lexiconBytes(const std::vector<tools::SourceEntry> &entries)
+QByteArray RunningProgram::lexiconBytes(const std::vector<lexicon_builder::SourceEntry> &entries)
 {
     QTemporaryDir scratch;
     return fileBytes(QString::fromStdString(writeLexicon(scratch, entries)));
 }
 
-RunningProgram::RunningProgram(const std::vector<tools::SourceEntry> &entries)
+RunningProgram::RunningProgram(const std::vector<lexicon_builder::SourceEntry> &entries)
     : RunningProgram(lexiconBytes(entries))
 {
 }

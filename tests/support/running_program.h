@@ -19,14 +19,14 @@ class RunningProgram {
 public:
     // lexicon: the bytes the resource gives; nullopt makes the resource unopenable.
     explicit RunningProgram(std::optional<QByteArray> lexicon);
-    explicit RunningProgram(const std::vector<tools::SourceEntry> &entries);
+    explicit RunningProgram(const std::vector<lexicon_builder::SourceEntry> &entries);
     ~RunningProgram();
 
     // Shows the main window and lets start-up run.
     void start();
     QString workingCopyPath() const;
 
-    static QByteArray lexiconBytes(const std::vector<tools::SourceEntry> &entries);
+    static QByteArray lexiconBytes(const std::vector<lexicon_builder::SourceEntry> &entries);
 
     QTemporaryDir dir;
     FakeDialogs dialogs;

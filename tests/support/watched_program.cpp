@@ -7,7 +7,7 @@
 
 namespace fixtures {
 
-WatchedProgram::WatchedProgram(const std::vector<tools::SourceEntry> &entries)
+WatchedProgram::WatchedProgram(const std::vector<lexicon_builder::SourceEntry> &entries)
     : WatchedProgram(lexiconBytes(entries))
 {
 }

@@ -17,7 +17,7 @@ namespace fixtures {
 // failure.
 class WatchedProgram : public RunningProgram {
 public:
-    explicit WatchedProgram(const std::vector<tools::SourceEntry> &entries);
+    explicit WatchedProgram(const std::vector<lexicon_builder::SourceEntry> &entries);
     explicit WatchedProgram(const QByteArray &lexicon);
 
     ui::DataSource *source() const;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds Ferdolin.exe, its installer and the portable archive for 64-bit Windows on Debian 12,
-# with MinGW-w64 and a static Qt (tools/windows/toolchain.sh makes and caches it). Results:
-#   build-windows/Ferdolin.exe
-#   build-windows/ferdolin-<version>-win64-setup.exe
-#   build-windows/ferdolin-<version>-win64-portable.zip
+# with MinGW-w64 and a static Qt (tools/windows/toolchain.sh makes and caches it). Results, in
+# the windows preset's build folder:
+#   Ferdolin.exe
+#   ferdolin-<version>-win64-setup.exe
+#   ferdolin-<version>-win64-portable.zip
 # Extra arguments go to CMake's configure step of the windows preset.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"

@@ -5,7 +5,9 @@
 # Extra arguments go to CMake's configure step.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-build="$root/build-windows"
+# shellcheck source=tools/lib/build-dir.sh
+. "$root/tools/lib/build-dir.sh"
+build="$(build_dir windows)"
 
 started=$SECONDS
 "$root/tools/windows/build.sh" "$@"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Holds the shell helpers of tools/lib/ to what their callers rely on, where a fault would go
 # unseen: a step that goes on after a failing command, a build lock that waits for itself, an
-# older package taken for the newest.
+# older package taken for the newest, a build folder other than the one CMake configures.
 set -euo pipefail
-lib="$(cd "$(dirname "$0")/../../tools/lib" && pwd)"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+lib="$root/tools/lib"
 scratch="$(mktemp -d)"
 holder=""
 trap '[ -z "$holder" ] || kill "$holder" 2>/dev/null; rm -rf "$scratch"' EXIT
@@ -57,6 +58,58 @@ bash -c 'exec 9<"$1" && flock 9 && exec sleep 60' _ "$lock" &
 holder=$!
 while flock -n "$lock" true; do sleep 0.1; done
 expect "held by someone else, it waits" 124 '^$' "${take[@]}"
+
+# build_dir: the folder that cmake --preset configures, asked of CMake itself on a small project
+# whose presets inherit their folders in each way; where there is none to tell, a failure.
+tree="$scratch/tree"
+mkdir -p "$tree/tools/lib"
+cp "$lib/build-dir.sh" "$tree/tools/lib/"
+echo 'cmake_minimum_required(VERSION 3.25)
+project(folders NONE)' >"$tree/CMakeLists.txt"
+cat >"$tree/CMakePresets.json" <<'JSON'
+{
+  "version": 6,
+  "configurePresets": [
+    { "name": "base", "hidden": true, "binaryDir": "${sourceDir}/out/${presetName}" },
+    { "name": "mixin", "hidden": true, "generator": "Ninja" },
+    { "name": "plain", "inherits": "base" },
+    { "name": "deep", "inherits": ["mixin", "plain"] },
+    { "name": "own", "inherits": "base", "binaryDir": "elsewhere" },
+    { "name": "unnamed", "inherits": "mixin" },
+    { "name": "macro", "binaryDir": "$env{HOME}/out" }
+  ]
+}
+JSON
+folder() { bash -c ". '$tree/tools/lib/build-dir.sh'; build_dir '$1'"; }
+configured_in() { (cd "$tree" && cmake --preset "$1" >/dev/null) && [ -f "$2/CMakeCache.txt" ] && echo "$2"; }
+folder_cases=(
+  "a folder inherited, named after the preset itself|plain|$tree/out/plain"
+  "a folder inherited through the second of two parents|deep|$tree/out/deep"
+  "a folder of the preset's own, relative to the source|own|$tree/elsewhere"
+)
+for case in "${folder_cases[@]}"; do
+  IFS='|' read -r name preset expected <<<"$case"
+  expect "$name" 0 "^$expected\$" configured_in "$preset" "$(folder "$preset")"
+done
+expect "a hidden preset, which cmake does not build: a failure" 1 "hidden preset" folder base
+expect "no such preset: a failure" 1 "no configure preset 'nowhere'" folder nowhere
+expect "no folder named: a failure" 1 "names no binaryDir" folder unnamed
+expect "a macro left unexpanded: a failure" 1 "a macro we do not expand" folder macro
+
+# The windows preset names the lexicon builder of its companion build by hand: the one the
+# windows-host preset makes.
+host_builder() {
+  python3 - "$root" <<'PYTHON'
+import json, sys
+with open(f"{sys.argv[1]}/CMakePresets.json", encoding="utf-8") as presets_file:
+    presets = {p["name"]: p for p in json.load(presets_file)["configurePresets"]}
+named = presets["windows"]["cacheVariables"]["FERDOLIN_HOST_BUILD_LEXICON"]
+print(named.replace("${sourceDir}", sys.argv[1]))
+PYTHON
+}
+host_folder="$(bash -c ". '$lib/build-dir.sh'; build_dir windows-host")"
+expect "the windows preset's host lexicon builder lies in the windows-host preset's folder" 0 \
+  "^$host_folder/lexicon_builder/build_lexicon\$" host_builder
 
 if [ "$failures" -ne 0 ]; then
   echo "FAIL: $failures shell helper cases"
