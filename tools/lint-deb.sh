@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a finished everyday build (the default preset) and checks it
-# with lintian, which must report no error. Warnings and notes are printed too.
+# with lintian, which must report no error and no warning. Its notes are printed too.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=tools/lib/build-dir.sh
@@ -13,5 +13,5 @@ build="$(build_dir default)"
 (cd "$build" && cpack -G DEB >/dev/null)
 package="$(newest_deb "$build")"
 echo "lintian on $(basename "$package"):"
-lintian --fail-on error --display-info "$package"
-echo "lintian: no errors"
+lintian --fail-on error,warning --display-info "$package"
+echo "lintian: no errors, no warnings"
