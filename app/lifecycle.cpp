@@ -19,11 +19,6 @@ Lifecycle::Lifecycle(ui::TForm1 &form, platform::Dialogs &dialogs, ResourceOpene
     form.setCloseHandler([this] { return FormClose(); });
 }
 
-std::string Lifecycle::workingCopyPath() const
-{
-    return store::workingCopyPath(m_form.workingDirectory());
-}
-
 void Lifecycle::FormShow()
 {
     // From here on the store reaches the working copy by its bare name in this directory (so a
@@ -34,23 +29,24 @@ void Lifecycle::FormShow()
     // empty directory text would put it in the file system's root instead.
     if (m_form.workingDirectory().empty())
         return failStartup("Hiba történt - 2 !");
-    const std::string path = workingCopyPath();
+    const store::WorkingCopy &copy =
+        m_workingCopy.emplace(store::locateWorkingCopy(m_form.workingDirectory()));
     {
         const std::optional<QByteArray> lexicon = m_openResource();
         if (!lexicon)
             return failStartup("Hiba történt - 1 !");
         try {
             store::writeWorkingCopy(
-                path, std::span(lexicon->constData(), static_cast<size_t>(lexicon->size())));
+                copy, std::span(lexicon->constData(), static_cast<size_t>(lexicon->size())));
         } catch (const store::StoreError &) {
             return failStartup("Hiba történt - 2 !");
         }
     } // the resource is released here
 
-    if (!store::workingCopyExists(path))
+    if (!store::workingCopyExists(copy))
         return failStartup("Nem található az adatállomány !");
     try {
-        m_form.openDatabase(path);
+        m_form.openDatabase(copy);
     } catch (const store::StoreError &) {
         return failStartup("Adatállomány nem nyitható meg !");
     }
@@ -84,7 +80,8 @@ void Lifecycle::releaseStore()
 {
     m_state = State::Ending;
     m_form.closeDatabase();
-    store::deleteWorkingCopy(workingCopyPath());
+    if (m_workingCopy) // none when start-up found no working directory
+        store::deleteWorkingCopy(*m_workingCopy);
 }
 
 void Lifecycle::Kilps1Click()

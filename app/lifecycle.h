@@ -1,12 +1,13 @@
 #pragma once
 
+#include "store/working_copy.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <string>
 
 namespace platform {
 class Dialogs;
@@ -40,7 +41,6 @@ public:
     State state() const { return m_state; }
 
 private:
-    std::string workingCopyPath() const;
     bool askToEnd();
     void releaseStore();
     void failStartup(const char *message);
@@ -48,6 +48,7 @@ private:
     ui::TForm1 &m_form;
     platform::Dialogs &m_dialogs;
     ResourceOpener m_openResource;
+    std::optional<store::WorkingCopy> m_workingCopy; // located at start-up, in v_prdir
     State m_state = State::Starting;
 };
 

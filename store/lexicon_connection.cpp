@@ -1,7 +1,6 @@
 #include "store/lexicon_connection.h"
 
 #include "store/like_function.h"
-#include "store/relative_name.h"
 #include "store/relative_name_vfs.h"
 
 namespace store {
@@ -22,11 +21,10 @@ std::vector<std::string> LexiconConnection::openingPragmas() const
 
 void LexiconConnection::open()
 {
-    // One way for every file: by the name the current directory reaches it by, through the file
-    // layer that keeps that name as given, so a working copy in a directory deeper than the
-    // engine's path limit opens like any other.
-    Database db =
-        Database::openReadWrite(nameFromCurrentDirectory(m_parameters.database), relativeNameVfs());
+    // One way for every file: by the name it is reached by, through the file layer that keeps
+    // that name as given, so a working copy in a directory deeper than the engine's path limit
+    // opens like any other.
+    Database db = Database::openReadWrite(m_openedBy, relativeNameVfs());
     registerLikeFunction(db.handle());
     for (const std::string &statement : openingPragmas())
         db.exec(statement);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/sqlite_handle.h"
+#include "store/working_copy.h"
 
 #include <string>
 #include <vector>
@@ -9,18 +10,24 @@ namespace store {
 
 // The one connection to the working copy, with its fixed parameters.
 //
-// A database in the current directory is opened by its bare name, relative to that directory,
-// and the engine reaches it, and its journal, by that name for as long as it is open. So the
-// process must not change its current directory while the connection is open.
+// The database is opened by the name it is reached by (see WorkingCopy): the working copy by its
+// bare name, relative to the current directory, and the engine reaches it, and its journal, by
+// that name for as long as it is open. So the process must not change its current directory
+// while the connection is open.
 class LexiconConnection {
 public:
     struct Parameters {
         int cacheSize = 500;
         std::string journalMode = "Off";
-        std::string database; // set at start-up, before opening
+        std::string database; // the path, set at start-up, before opening
     };
 
-    void setDatabase(const std::string &path) { m_parameters.database = path; }
+    void setDatabase(const std::string &path) { setDatabase(WorkingCopy::atPath(path)); }
+    void setDatabase(const WorkingCopy &copy)
+    {
+        m_parameters.database = copy.path;
+        m_openedBy = copy.name;
+    }
     const Parameters &parameters() const { return m_parameters; }
 
     // Opens the database file and applies the opening settings, one statement each. Throws
@@ -35,6 +42,7 @@ public:
 
 private:
     Parameters m_parameters;
+    std::string m_openedBy;
     Database m_db;
 };
 

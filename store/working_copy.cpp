@@ -88,12 +88,18 @@ std::string workingCopyPath(const std::string &directory)
     return directory + pathSeparator() + kWorkingCopyName;
 }
 
-void writeWorkingCopy(const std::string &path, std::span<const char> bytes)
+WorkingCopy locateWorkingCopy(const std::string &directory)
 {
-    const std::string name = nameFromCurrentDirectory(path);
-    removeAbandonedParts(toFsPath(name));
+    std::string path = workingCopyPath(directory);
+    std::string name = nameFromCurrentDirectory(path);
+    return {std::move(path), std::move(name)};
+}
+
+void writeWorkingCopy(const WorkingCopy &copy, std::span<const char> bytes)
+{
+    removeAbandonedParts(toFsPath(copy.name));
     fs::path part;
-    std::FILE *file = createSibling(name, path, part);
+    std::FILE *file = createSibling(copy.name, copy.path, part);
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     int error = errno;
     const bool flushed = std::fflush(file) == 0;
@@ -105,29 +111,29 @@ void writeWorkingCopy(const std::string &path, std::span<const char> bytes)
 
     std::error_code renameError;
     if (written && flushed && closed)
-        replaceFile(part, toFsPath(name), renameError);
+        replaceFile(part, toFsPath(copy.name), renameError);
     else
         renameError = std::error_code(error, std::generic_category());
 
     if (renameError) {
         std::error_code ignored;
         fs::remove(part, ignored);
-        throw StoreError(path + ": " + renameError.message());
+        throw StoreError(copy.path + ": " + renameError.message());
     }
 }
 
-bool workingCopyExists(const std::string &path)
+bool workingCopyExists(const WorkingCopy &copy)
 {
     std::error_code ignored;
-    return fs::is_regular_file(toFsPath(nameFromCurrentDirectory(path)), ignored);
+    return fs::is_regular_file(toFsPath(copy.name), ignored);
 }
 
-void deleteWorkingCopy(const std::string &path) noexcept
+void deleteWorkingCopy(const WorkingCopy &copy) noexcept
 {
-    if (!workingCopyExists(path))
+    if (!workingCopyExists(copy))
         return;
     std::error_code ignored;
-    fs::remove(toFsPath(nameFromCurrentDirectory(path)), ignored);
+    fs::remove(toFsPath(copy.name), ignored);
 }
 
 } // namespace store

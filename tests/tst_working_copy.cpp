@@ -1,4 +1,5 @@
-// The working copy on disk: the path it gets, and how writing it treats what is already there.
+// The working copy on disk: the path it gets, the name it is reached by, and how writing it treats
+// what is already there.
 #include "store/store_error.h"
 #include "store/working_copy.h"
 #include "tests/support/deep_folder.h"
@@ -21,11 +22,17 @@ namespace {
 
 const QByteArray kPayload("SQLite format 3\0 and then some bytes", 36);
 
-void write(const QString &path)
+store::WorkingCopy at(const QString &path)
 {
-    store::writeWorkingCopy(path.toStdString(),
-                            std::span(kPayload.constData(), size_t(kPayload.size())));
+    return store::WorkingCopy::atPath(path.toStdString());
 }
+
+void write(const store::WorkingCopy &copy)
+{
+    store::writeWorkingCopy(copy, std::span(kPayload.constData(), size_t(kPayload.size())));
+}
+
+void write(const QString &path) { write(at(path)); }
 
 QStringList entriesOf(const QTemporaryDir &dir)
 {
@@ -67,6 +74,56 @@ private slots:
         QCOMPARE(QString::fromStdString(store::workingCopyPath(directory.toStdString())), path);
     }
 
+    // The name the copy is reached by is worked out against the current directory: the bare name
+    // where the directory's text is the current directory's, and the whole path wherever the
+    // texts differ, even when they lead to the same folder. Either way the file is the one in
+    // the directory given.
+    void theNameIsBareOnlyForTheCurrentDirectorysOwnText_data()
+    {
+        QTest::addColumn<QString>("given"); // how the directory is given
+        QTest::addColumn<bool>("bare");
+        QTest::newRow("the current directory's text") << "current" << true;
+        QTest::newRow("the same with a separator after it") << "current, separator" << false;
+#ifndef _WIN32
+        QTest::newRow("the same through a link") << "link" << false;
+#endif
+        QTest::newRow("another directory") << "other" << false;
+    }
+
+    void theNameIsBareOnlyForTheCurrentDirectorysOwnText()
+    {
+        QFETCH(QString, given);
+        QFETCH(bool, bare);
+        QTemporaryDir current, other;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(current.path()));
+        const auto back = qScopeGuard([&previous] { QDir::setCurrent(previous); });
+
+        std::string directory = store::currentDirectory();
+        QString lands = current.path();
+        if (given == QLatin1String("current, separator")) {
+            directory += store::pathSeparator();
+        } else if (given == QLatin1String("link")) {
+            directory = other.filePath(QStringLiteral("link")).toStdString();
+            fs::create_directory_symlink(store::currentDirectory(), directory);
+        } else if (given == QLatin1String("other")) {
+            directory = QDir::toNativeSeparators(other.path()).toStdString();
+            lands = other.path();
+        }
+
+        const store::WorkingCopy copy = store::locateWorkingCopy(directory);
+        const QString path = QString::fromStdString(copy.path);
+        QCOMPARE(path, QString::fromStdString(store::workingCopyPath(directory)));
+        QCOMPARE(QString::fromStdString(copy.name), bare ? QStringLiteral("Ferdolin.db") : path);
+        write(copy);
+        QVERIFY(store::workingCopyExists(copy));
+        QCOMPARE(fixtures::fileBytes(lands + QStringLiteral("/Ferdolin.db")), kPayload);
+        store::deleteWorkingCopy(copy);
+        QVERIFY(
+            QDir(current.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+        QVERIFY(!QFileInfo::exists(other.filePath(QStringLiteral("Ferdolin.db"))));
+    }
+
     void writesExactlyTheBytesAndReplacesAStaleCopy()
     {
         QTemporaryDir dir;
@@ -79,7 +136,7 @@ private slots:
         write(path);
         QCOMPARE(fixtures::fileBytes(path), kPayload);
         QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("Ferdolin.db")});
-        QVERIFY(store::workingCopyExists(path.toStdString()));
+        QVERIFY(store::workingCopyExists(at(path)));
     }
 
     void replacesALinkWithoutWritingThroughIt()
@@ -107,7 +164,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(store::StoreError, write(path));
         QVERIFY(QFileInfo(path + QStringLiteral("/inside")).isDir());
         QCOMPARE(entriesOf(dir), QStringList{QStringLiteral("Ferdolin.db")}); // no part file left
-        QVERIFY(!store::workingCopyExists(path.toStdString()));
+        QVERIFY(!store::workingCopyExists(at(path)));
     }
 
     void aReadOnlyDirectoryIsAnError()
@@ -117,7 +174,7 @@ private slots:
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                       QFileDevice::ReadOther |
                                                       QFileDevice::ExeOther));
-        const std::string path = store::workingCopyPath(dir.path().toStdString());
+        const store::WorkingCopy copy = store::locateWorkingCopy(dir.path().toStdString());
         // Root writes anywhere, so the attempt runs in a child that has given up root.
         const pid_t child = fork();
         QVERIFY(child >= 0);
@@ -125,8 +182,7 @@ private slots:
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 _exit(3);
             try {
-                store::writeWorkingCopy(path,
-                                        std::span(kPayload.constData(), size_t(kPayload.size())));
+                write(copy);
                 _exit(0);
             } catch (const store::StoreError &) {
                 _exit(1);
@@ -212,16 +268,16 @@ private slots:
         const QString abandoned = "Ferdolin.db.part-" + QString::number(finished) + "-1";
         QVERIFY(fixtures::writeFile(abandoned, "half"));
 
-        const std::string path = store::workingCopyPath(folder);
-        QCOMPARE(path.size(), size_t(PATH_MAX - 1));
-        store::writeWorkingCopy(path, std::span(kPayload.constData(), size_t(kPayload.size())));
+        const store::WorkingCopy copy = store::locateWorkingCopy(folder);
+        QCOMPARE(copy.path.size(), size_t(PATH_MAX - 1));
+        write(copy);
         QCOMPARE(fixtures::fileBytes(victim), QByteArray("precious"));
         QVERIFY(!fs::is_symlink("Ferdolin.db"));
         QCOMPARE(fixtures::fileBytes(QStringLiteral("Ferdolin.db")), kPayload);
         QCOMPARE(QDir::current().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("Ferdolin.db")});
-        QVERIFY(store::workingCopyExists(path));
-        store::deleteWorkingCopy(path);
+        QVERIFY(store::workingCopyExists(copy));
+        store::deleteWorkingCopy(copy);
         QVERIFY(!fs::exists("Ferdolin.db"));
 #else
         QSKIP("PATH_MAX is a POSIX system's limit");
@@ -232,13 +288,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Ferdolin.db"));
-        store::deleteWorkingCopy(path.toStdString()); // nothing there: no error
+        store::deleteWorkingCopy(at(path)); // nothing there: no error
         write(path);
-        store::deleteWorkingCopy(path.toStdString());
+        store::deleteWorkingCopy(at(path));
         QVERIFY(!QFileInfo::exists(path));
 
         QVERIFY(QDir().mkdir(path)); // a directory is no working copy: left alone
-        store::deleteWorkingCopy(path.toStdString());
+        store::deleteWorkingCopy(at(path));
         QVERIFY(QFileInfo(path).isDir());
     }
 };

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a finished everyday build (the default preset) and checks it
-# with lintian, which must report no error (warnings and notes are printed too), and its
+# with lintian, which must report no error and no warning (its notes are printed too), and its
 # program with hardening-check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,8 +14,8 @@ build="$(build_dir default)"
 (cd "$build" && cpack -G DEB >/dev/null)
 package="$(newest_deb "$build")"
 echo "lintian on $(basename "$package"):"
-lintian --fail-on error --display-info "$package"
-echo "lintian: no errors"
+lintian --fail-on error,warning --display-info "$package"
+echo "lintian: no errors, no warnings"
 unpacked="$(mktemp -d)"
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$package" "$unpacked"

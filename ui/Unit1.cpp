@@ -165,9 +165,9 @@ void TForm1::setStatusPanelText(StatusPanel panel, const QString &text)
 
 QString TForm1::statusPanelText(StatusPanel panel) const { return StatusBar1->panelText(panel); }
 
-void TForm1::openDatabase(const std::string &path)
+void TForm1::openDatabase(const store::WorkingCopy &copy)
 {
-    FDConnection1.setDatabase(path);
+    FDConnection1.setDatabase(copy);
     FDConnection1.open();
 }
 

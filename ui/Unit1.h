@@ -93,7 +93,8 @@ public:
     // The store as the life cycle drives it. The opening steps throw store::StoreError.
     void setWorkingDirectory(std::string directory) { v_prdir = std::move(directory); }
     const std::string &workingDirectory() const { return v_prdir; }
-    void openDatabase(const std::string &path); // makes it the connection's database, opens it
+    // Makes the copy the connection's database and opens it.
+    void openDatabase(const store::WorkingCopy &copy);
     void runListing();
     void closeDatabase() noexcept; // deactivates the query, closes the connection
 
