@@ -128,8 +128,8 @@ build_qt() {
 }
 
 compile_qt() {
-  # One line per hundred steps keeps the output readable over its 40 minutes; the whole log stays
-  # in the work folder when the build fails.
+  # One line per hundred steps keeps the output readable over its half hour and more; the whole
+  # log stays in the work folder when the build fails.
   cmake --build "$work/qt-build" | tee "$work/qt-build.log" |
     awk 'NR % 100 == 0 || /FAILED|error:/ { print; fflush() }'
 }
