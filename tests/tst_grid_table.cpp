@@ -67,6 +67,8 @@ private slots:
     {
         program = std::make_unique<RunningProgram>(fixtures::plainEntries(kShippedSize));
         program->start();
+        program->form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form1));
     }
     void cleanupTestCase() { program.reset(); }
     void init()
@@ -141,6 +143,7 @@ private slots:
         if (!QAccessible::isActive())
             QSKIP("no assistive technology listens here; the bus run (tests/bus) has one");
         focusedCells.clear();
+        QTRY_VERIFY(grid()->hasFocus());
         QCoreApplication::processEvents();
         QAccessible::installUpdateHandler(recordFocus);
         QTest::keyClick(grid(), Qt::Key_Down);
