@@ -1,4 +1,4 @@
-// Qt 6.4.2: accessible interfaces are installed as factories that see every object; stays for now.
+// Qt 6.4.2: own interfaces come through factories that see every object; goes with the last one.
 #pragma once
 
 #include <QAccessible>

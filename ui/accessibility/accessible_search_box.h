@@ -1,5 +1,4 @@
-// Qt 6.4.2: a line edit's text attributes are an empty run at each offset; goes once Qt's has one
-// run.
+// Qt 6.4.2: a line edit gives each offset an empty attribute run; goes with a Qt giving one run.
 #pragma once
 
 #include <QAccessibleWidget>

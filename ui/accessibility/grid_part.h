@@ -1,4 +1,4 @@
-// Qt 6.4.2: its table cell classes are private, so the grid's own table needs cells of its own.
+// Qt 6.4.2: its table cell classes are private, so our table has its own; goes with grid_table.h.
 #pragma once
 
 #include <QAccessibleInterface>

@@ -1,3 +1,4 @@
+// Qt 6.4.2: a table's children are all its cells, which Orca walks whole; no Qt mends it yet.
 #include "ui/accessibility/grid_table.h"
 
 #include "ui/accessibility/grid_part.h"

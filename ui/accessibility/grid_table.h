@@ -1,5 +1,4 @@
-// Qt 6.4.2: a table's children are every cell of every row, which a screen reader walks whole;
-// stays while Orca walks a table without the Selection interface (Qt 6.4 has none).
+// Qt 6.4.2: a table's children are all its cells, which Orca walks whole; no Qt mends it yet.
 #pragma once
 
 #include <QAccessibleWidget>

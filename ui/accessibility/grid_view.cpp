@@ -1,3 +1,4 @@
+// Qt 6.4.2: a table view's events name a cell by Qt's child number; goes with grid_table.h.
 #include "ui/accessibility/grid_view.h"
 
 #include "ui/accessibility/accessible_factory.h"

@@ -1,5 +1,4 @@
-// Qt 6.4.2: a table view's focus and selection events name a cell by Qt's own child number;
-// stays with the grid's own table (grid_table.h), whose children are the rows in sight.
+// Qt 6.4.2: a table view's events name a cell by Qt's child number; goes with grid_table.h.
 #pragma once
 
 #include <QTableView>

@@ -1,5 +1,4 @@
-// Qt 6.4.2: showing a widget is reported as "showing" alone, never "visible", so a screen
-// reader that met a widget hidden keeps it invisible; stays until Qt reports both.
+// Qt 6.4.2: a shown widget is reported "showing", never "visible"; goes when a Qt reports both.
 #pragma once
 
 class QWidget;
