@@ -12,8 +12,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -21,6 +24,14 @@
 using fixtures::RunningProgram;
 
 namespace {
+
+// The objects that assistive technology is told have the focus.
+QList<QAccessible::Id> focusNotices;
+void noteFocus(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        focusNotices << QAccessible::uniqueId(event->accessibleInterface());
+}
 
 QAccessibleInterface *accessibleOf(QObject *object)
 {
@@ -46,12 +57,8 @@ class AccessibilityTest : public QObject {
     {
         QAccessibleInterface *cell = accessibleOf(grid())->tableInterface()->cellAt(row, column);
         const auto titles = cell->tableCellInterface()->columnHeaderCells();
-        const QString name = titles.isEmpty() ? QString() : titles.first()->text(QAccessible::Name);
-        // Qt makes new title cells for every such question and keeps none of them; registering
-        // them lets them be deleted.
-        for (QAccessibleInterface *title : titles)
-            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(title));
-        return name;
+        // The grid's table keeps its title cells, as it keeps its other cells.
+        return titles.isEmpty() ? QString() : titles.first()->text(QAccessible::Name);
     }
 
     // How many connections listen to the object's destroyed signal, as Qt's own dump lists them.
@@ -263,6 +270,116 @@ private slots:
             const int receivers = receiversOfDestroyed(pages->widget(page));
             QVERIFY2(receivers <= 1, qPrintable(QString::number(receivers)));
         }
+    }
+
+    // A page comes back by any of the user's ways to it: the menu, Ctrl+Tab, the tab bar, or a
+    // search, which lands on the lexicon page.
+    void reachPage(int page, const QString &route)
+    {
+        auto *pages = fixtures::child<QTabWidget>(program->form1, "PageControl1");
+        if (route == QLatin1String("menu")) {
+            const char *items[] = {"Lexikon1", "Keress1", "Bemutatkozs1"};
+            fixtures::child<QAction>(program->form1, items[page])->trigger();
+        } else if (route == QLatin1String("Ctrl+Tab")) {
+            for (int i = 0; i < 3 && pages->currentIndex() != page; ++i)
+                QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
+        } else if (route == QLatin1String("tab bar")) {
+            QTabBar *tabs = pages->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        } else {
+            auto *search = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
+            search->Edit1->setText(QStringLiteral("è"));
+            search->BitBtn1Click();
+        }
+        QCOMPARE(pages->currentIndex(), page);
+    }
+
+    void everyLineOfAPageIsNewWhenThePageComesBack_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("route");
+        const char *names[] = {"lexicon", "search", "about"};
+        for (int page : {ui::LexiconPageIndex, ui::SearchPageIndex, ui::AboutPageIndex}) {
+            for (const char *route : {"menu", "Ctrl+Tab", "tab bar"})
+                QTest::addRow("%s page by %s", names[page], route) << page << route;
+        }
+        QTest::newRow("lexicon page by a search") << int(ui::LexiconPageIndex) << "search";
+    }
+
+    void everyLineOfAPageIsNewWhenThePageComesBack()
+    {
+        // Read while the page was hidden, as a flat review on another page reads it: a screen
+        // reader keeps what it read then unless the objects are new.
+        QFETCH(int, page);
+        QFETCH(QString, route);
+        auto *pages = fixtures::child<QTabWidget>(program->form1, "PageControl1");
+        program->form1->selectPage(ui::Page((page + 1) % 3));
+        QWidget *shown = pages->widget(page);
+        QList<QWidget *> lines = shown->findChildren<QWidget *>();
+        lines.prepend(shown);
+        QHash<QWidget *, QAccessible::Id> metHidden;
+        for (QWidget *line : std::as_const(lines)) {
+            QAccessibleInterface *face = accessibleOf(line);
+            QVERIFY(face->state().invisible);
+            metHidden.insert(line, QAccessible::uniqueId(face));
+        }
+        reachPage(page, route);
+        for (QWidget *line : std::as_const(lines)) {
+            QAccessibleInterface *face = accessibleOf(line);
+            QVERIFY2(QAccessible::uniqueId(face) != metHidden.value(line),
+                     qPrintable(line->objectName()));
+            if (qobject_cast<QLabel *>(line) && !line->isHidden())
+                QVERIFY2(!face->state().invisible, qPrintable(line->objectName()));
+        }
+    }
+
+    void theFocusIsToldOfOnTheNewObjects_data()
+    {
+        QTest::addColumn<QString>("route");
+        for (const char *route : {"menu", "Ctrl+Tab", "tab bar", "search"})
+            QTest::newRow(route) << route;
+    }
+
+    void theFocusIsToldOfOnTheNewObjects()
+    {
+        // A page is renewed before the focus moves into it: a screen reader told of the focus on
+        // an object that is gone says nothing.
+        QFETCH(QString, route);
+        if (!QAccessible::isActive())
+            QSKIP("no assistive technology listens here; the bus run (tests/bus) has one");
+        auto *search = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
+        const bool toLexicon = route == QLatin1String("search");
+        program->form1->selectPage(toLexicon ? ui::SearchPageIndex : ui::LexiconPageIndex);
+        program->form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form1));
+        (toLexicon ? static_cast<QWidget *>(search->BitBtn1) : grid())->setFocus();
+        QCoreApplication::processEvents();
+        focusNotices.clear();
+        QAccessible::installUpdateHandler(noteFocus);
+        reachPage(toLexicon ? ui::LexiconPageIndex : ui::SearchPageIndex, route);
+        QCoreApplication::processEvents();
+        QAccessible::installUpdateHandler(nullptr);
+        QVERIFY(!focusNotices.isEmpty());
+        for (const QAccessible::Id id : std::as_const(focusNotices))
+            QVERIFY(QAccessible::accessibleInterface(id));
+    }
+
+    void renewingKeepsEveryOtherWatchOnALine()
+    {
+        // Only the watch that Qt's cache of accessible objects left behind goes.
+        QLabel *line = fixtures::child<ui::AboutPage>(program->form1, "TabSheet3")->Label2;
+        int heard = 0;
+        const auto watch = connect(line, &QObject::destroyed, this, [&heard] { ++heard; });
+        for (int i = 0; i < 5; ++i) {
+            program->form1->selectPage(ui::SearchPageIndex);
+            accessibleOf(line);
+            program->form1->selectPage(ui::AboutPageIndex);
+            accessibleOf(line);
+        }
+        QCOMPARE(receiversOfDestroyed(line), 2); // ours, and the cache's for the object it has
+        emit line->destroyed(line);
+        disconnect(watch);
+        QCOMPARE(heard, 1);
     }
 
     void entryTextSaysWhatItIs()

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/program_icon.h"
 #include "ui/about_page.h"
+#include "ui/accessibility/page_renewal.h"
 #include "ui/clock_text.h"
 #include "ui/data_source.h"
 #include "ui/lexicon_page.h"
@@ -11,7 +12,6 @@
 #include "ui/status_panels.h"
 #include "ui/window_placement.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,27 +24,6 @@
 #include <QTimer>
 
 namespace ui {
-namespace {
-
-// Gives the widget a new accessible object, which no screen reader has met yet. A page that
-// becomes current needs one: Qt reports its showing as a change of "showing" alone, while its
-// states set "showing" and "visible" together, and a screen reader that read the page while it
-// was hidden (Orca's flat review reads every page) keeps it "not visible" and skips it.
-void renewAccessibleObject(QWidget *widget)
-{
-    if (!widget)
-        return;
-    if (const QAccessible::Id id =
-            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)))
-        QAccessible::deleteAccessibleInterface(id);
-    // Qt's cache of accessible objects watches the widget's end through its destroyed signal,
-    // and keeps watching after the object is deleted: one more connection at each renewal. The
-    // next object watches again. Nothing else of ours or Qt's listens to a page's end.
-    QObject::disconnect(widget, &QObject::destroyed, nullptr, nullptr);
-}
-
-} // namespace
-
 TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget *parent)
     : QMainWindow(parent), FDQuery1(FDConnection1)
 {
@@ -108,8 +87,8 @@ void TForm1::createPages(platform::Dialogs &dialogs, platform::UrlOpener &opener
     PageControl1->addTab(TabSheet2, QStringLiteral("Keresés"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Bemutatkozás"));
     PageControl1->setCurrentIndex(AboutPageIndex); // the window definition selects page 2
-    connect(PageControl1, &QTabWidget::currentChanged, this,
-            [this](int index) { renewAccessibleObject(PageControl1->widget(index)); });
+    for (int page = 0; page < PageControl1->count(); ++page)
+        accessibility::renewAccessibleObjectsWhenShown(PageControl1->widget(page));
 }
 
 void TForm1::createMenu()

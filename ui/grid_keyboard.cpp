@@ -1,5 +1,7 @@
 #include "ui/grid_keyboard.h"
 
+#include "ui/accessibility/grid_table.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QTableView>
@@ -72,16 +74,8 @@ void GridKeyboard::goToRow(int row)
 
 void GridKeyboard::announceCurrentCell()
 {
-    const QModelIndex current = m_grid->currentIndex();
-    if (!m_grid->hasFocus() || !current.isValid() || !QAccessible::isActive())
-        return;
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(m_grid);
-    QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
-    QAccessibleInterface *cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
-    if (!cell)
-        return;
-    QAccessibleEvent focus(cell, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    if (m_grid->hasFocus())
+        accessibility::notifyCell(m_grid, m_grid->currentIndex(), QAccessible::Focus);
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
 #include "ui/Unit2.h"
+#include "ui/accessibility/grid_view.h"
 #include "ui/cell_delegate.h"
 #include "ui/data_source.h"
 #include "ui/grid_keyboard.h"
@@ -59,7 +60,7 @@ int defaultColumnWidth(const QFont &cellFont, const QFont &titleFont, int displa
 LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent), m_source(source)
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    DBGrid1 = new QTableView(this);
+    DBGrid1 = new accessibility::GridView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(3, 3, 667, 528); // taller than the page: the page clips its foot
     DBGrid1->setModel(&source);

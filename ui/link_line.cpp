@@ -1,6 +1,6 @@
 #include "ui/link_line.h"
 
-#include "ui/accessible_factory.h"
+#include "ui/accessibility/accessible_factory.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -51,7 +51,7 @@ public:
 
 LinkLine::LinkLine(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
-    installAccessibleFactory<LinkLine, AccessibleLinkLine>();
+    accessibility::installAccessibleFactory<LinkLine, AccessibleLinkLine>();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -2,6 +2,8 @@
 # Walks the program with the Orca screen reader, by keyboard alone, on a virtual display of its
 # own and in a private D-Bus session, and checks what Orca says.
 # Usage: tests/orca/orca-walk.sh PATH/TO/Ferdolin
+#        tests/orca/orca-walk.sh --time PROGRAM [LEXICON.db]   times flat review instead
+#          (time_flat_review.py; PROGRAM is Ferdolin, or lexicon_program with its lexicon)
 # Needs Debian's orca, openbox, xdotool, xvfb, xauth, dbus, at-spi2-core and python3-pyatspi;
 # exits 77 (skipped) where Orca cannot start.
 set -euo pipefail
@@ -17,4 +19,9 @@ export XDG_RUNTIME_DIR="$runtime" NO_AT_BRIDGE=0 HOME="$runtime"
 
 start_virtual_display "$runtime"
 
-dbus-run-session -- /usr/bin/python3 "$here/orca_walk.py" "$@"
+script=orca_walk.py
+if [ "${1:-}" = --time ]; then
+  script=time_flat_review.py
+  shift
+fi
+dbus-run-session -- /usr/bin/python3 "$here/$script" "$@"

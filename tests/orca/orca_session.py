@@ -29,8 +29,8 @@ orca.settings.enableTutorialMessages = False
 orca.debug.debugFile.reconfigure(line_buffering=True)
 """
 
-# An utterance, then the voice it is spoken in.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?| voice=\S+)?\s*$", re.MULTILINE)
+# An utterance, then the voice it is spoken in (None where flat review reads a whole window).
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?| voice=\S+|None)?\s*$", re.MULTILINE)
 # Orca at work: an event or a key it handles, or speech. Events it ignores (the clock's ticks)
 # do not count.
 ACTIVITY = re.compile(r"^vvvvv PROCESS|SPEECH OUTPUT:", re.MULTILINE)
@@ -53,7 +53,7 @@ def other_orcas():
 
 
 class OrcaSession:
-    def __init__(self, program):
+    def __init__(self, program, arguments=()):
         for tool in ("orca", "openbox", "xdotool"):
             if shutil.which(tool) is None:
                 skip(tool + " is not installed")
@@ -65,6 +65,7 @@ class OrcaSession:
         self.log_path = os.path.join(self.folder, "orca.log")
         self.processes = []
         self.program = program
+        self.arguments = list(arguments)
 
     # --- processes -------------------------------------------------------------------------
 
@@ -97,9 +98,9 @@ class OrcaSession:
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_ACCESSIBILITY="1")
         mark = self.mark()
-        self.ferdolin = self._start([os.path.abspath(self.program)], cwd=self.folder,
+        self.ferdolin = self._start([os.path.abspath(self.program)] + self.arguments, cwd=self.folder,
                                     env=environment)
-        return self.wait_for_speech(mark, "Ferdolin:", "the main window's announcement")
+        return self.wait_for_speech(mark, "Ferdolin:", "the main window's announcement", 120)
 
     def stop(self):
         for process in reversed(self.processes):
@@ -179,6 +180,34 @@ class OrcaSession:
         for key in keys:
             subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
         return self.wait_for_speech(mark, text, "after " + " ".join(keys), timeout)
+
+    def double_key(self, key):
+        """Presses the key twice in quick succession, as Orca's double-press commands want."""
+        mark = self.mark()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "80", key, key], check=True)
+        self.wait_quiet()
+        return self.spoken(mark)
+
+    def timed_key(self, key, after, timeout=60.0):
+        """Presses the key and returns the seconds until Orca says something past the
+        utterance `after`, then waits until it falls quiet."""
+        mark = self.mark()
+        start = time.monotonic()
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], check=True)
+        while True:
+            said = self.spoken(mark)
+            heard = [i for i, line in enumerate(said) if after in line]
+            if heard and len(said) > heard[0] + 1:
+                elapsed = time.monotonic() - start
+                break
+            if time.monotonic() - start > timeout:
+                fail("Orca said nothing after %r within %.0f s of %s: %r"
+                     % (after, timeout, key, said))
+            if self.ferdolin_ended():
+                fail("Ferdolin ended (status %d)" % self.ferdolin.returncode)
+            time.sleep(0.02)
+        self.wait_quiet()
+        return elapsed, self.spoken(mark)
 
     def type(self, text):
         mark = self.mark()

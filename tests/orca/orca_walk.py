@@ -5,7 +5,10 @@ Checks what Orca says: the size of the whole result where the user asks where th
 grid; plain column titles; the last entry on Ctrl+End; the hit count and the first hit when a
 search lands in the grid; that Ctrl+Tab leaves the grid; a selected search text whole; that
 Return opens the entry window and its term can be heard again; and a plain line of the about
-page after a flat review on the lexicon page. The counts and the terms are read over the
+page after a flat review on the lexicon page. Then a flat review on each page after flat reviews on
+the others, in three orders and by each way to a page (Ctrl+Tab, the menu, the tab bar, a search):
+each reads every plain line of its page, the lexicon page's rows in sight under the column titles
+with no "row header", and speaks soon after KP_Subtract (each time is printed). The counts and the terms are read over the
 accessibility bus, so the walk holds for whatever lexicon the program carries.
 """
 import os
@@ -23,6 +26,13 @@ from atspi_tree import walk  # noqa: E402
 # Typed key by key: letters that the keyboard lacks (ü, é) xdotool maps in for a moment, and a
 # busy program may read the map after it is gone, so the walk types plain letters.
 SEARCH_TEXT = "adatb"
+PAGES = ("Lexikon", "Keresés", "Bemutatkozás")
+MENU_LETTERS = {"Lexikon": "l", "Keresés": "k", "Bemutatkozás": "b"}
+# A line that shows only on the page.
+PAGE_MARKS = {"Lexikon": "Kifejezés", "Keresés": "Keresendő kifejezés:", "Bemutatkozás": "E-mail: "}
+# Far above what a flat review takes, far below the half minute it took when the grid's table
+# offered every cell of the result; the times themselves are printed, and measured apart.
+FLAT_REVIEW_LIMIT = 10.0
 COUNT = re.compile(r"Keresés eredménye /találat/: (\d+)")
 
 
@@ -57,6 +67,96 @@ def first_term():
 def last_term():
     table = grid_table()
     return table.getAccessibleAt(table.nRows - 1, 0).name
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def on_screen(node):
+    """The node and what is below it, as far as it shows, leaving out the menu bar and the
+    status bar, whose lines are no page's."""
+    if node is None or not showing(node) or node.getRole() in (pyatspi.ROLE_MENU_BAR,
+                                                              pyatspi.ROLE_STATUS_BAR):
+        return
+    yield node
+    if node.getRole() == pyatspi.ROLE_TABLE:
+        return
+    for i in range(node.childCount):
+        yield from on_screen(node.getChildAtIndex(i))
+
+
+def page_lines():
+    """What a flat review of the page on screen must read, in screen order where it matters:
+    the page's plain lines and links, and on the lexicon page the column titles and the terms of
+    the rows in sight (the table's children)."""
+    window = next(n for n in walk(application()) if n.getRole() == pyatspi.ROLE_FRAME)
+    lines, terms = [], []
+    for node in on_screen(window):
+        role = node.getRole()
+        if role in (pyatspi.ROLE_LABEL, pyatspi.ROLE_LINK) and node.name.strip():
+            lines.append(node.name)
+        elif role == pyatspi.ROLE_TABLE:
+            table = node.queryTable()
+            for i in range(node.childCount):
+                child = node.getChildAtIndex(i)
+                if child.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER:
+                    lines.append(child.name)
+                elif table.getColumnAtIndex(i) == 0:
+                    terms.append(child.name)
+    return lines, terms
+
+
+def flat_review(orca, page, how):
+    """A flat review of the page on screen, all of it read out, then left."""
+    lines, terms = page_lines()
+    name = "flat review on %s (%s)" % (page, how)
+    if not any(line.startswith(PAGE_MARKS[page]) for line in lines):
+        fail("%s: the page on screen is not %s; it shows %r" % (name, page, lines))
+    seconds, said = orca.timed_key("KP_Subtract", "Entering flat review")
+    print("%s: spoke after %.2f s" % (name, seconds), flush=True)
+    if seconds > FLAT_REVIEW_LIMIT:
+        fail("%s: Orca spoke %.1f s after KP_Subtract" % (name, seconds))
+    read = step(name + ", read whole", orca.double_key("KP_Add"))
+    orca.key_until("Leaving flat review", "KP_Subtract")
+    for line in lines:
+        expect(read, line.strip(), name)
+    if any("row header" in line for line in read):
+        fail("%s: a row header is spoken: %r" % (name, read))
+    # Each row in sight is a line of its own, after the column titles and after the row above.
+    place = next((i for i, line in enumerate(read) if line.startswith("Kifejezés")), -1)
+    for term in terms:
+        place = next((i for i in range(place + 1, len(read)) if read[i].startswith(term)), None)
+        if place is None:
+            fail("%s: the row %r is not read as a line after the one above it: %r"
+                 % (name, term, read))
+
+
+def click(roles, name):
+    """The pointer's moves to click the control of this name and one of these roles, as the bus
+    places it."""
+    node = next((n for n in walk(application()) if n.getRole() in roles and n.name == name), None)
+    if node is None:
+        fail("no %r on the bus" % name)
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return ["mousemove", str(extents.x + extents.width // 2),
+            str(extents.y + extents.height // 2), "click", "1"]
+
+
+def go(orca, current, page, how):
+    """Brings the page up by the way named, from the page on screen."""
+    if how == "Ctrl+Tab":
+        for _ in range((PAGES.index(page) - PAGES.index(current)) % len(PAGES)):
+            orca.key("ctrl+Tab")
+    elif how == "menu":
+        # Opened with the pointer: in this headless session Alt+L opens it only the first time.
+        orca.pointer(*click((pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM), "Lehetőségek"))
+        orca.wait_quiet()
+        orca.key(MENU_LETTERS[page])
+    elif how == "tab bar":
+        orca.pointer(*click((pyatspi.ROLE_PAGE_TAB,), page))
+        orca.wait_quiet()
+    return page
 
 
 def step(name, said):
@@ -146,8 +246,23 @@ def main():
         said = step("flat review: the line above", orca.key("KP_Subtract", "KP_Home"))
         expect(said, "Tel.: ", "the plain line above the first link")
         step("leave flat review", orca.key("KP_Subtract"))
+
+        # Each page after flat reviews on the others, in three orders, by each way to a page.
+        page = "Bemutatkozás"
+        flat_review(orca, page, "after the lexicon page's")
+        for how, order in (("Ctrl+Tab", ("Lexikon", "Keresés", "Bemutatkozás")),
+                           ("menu", ("Keresés", "Lexikon", "Bemutatkozás")),
+                           ("tab bar", ("Lexikon", "Bemutatkozás", "Keresés"))):
+            for target in order:
+                page = go(orca, page, target, how)
+                flat_review(orca, page, "by " + how)
+        mark = orca.mark()
+        orca.pointer(*click((pyatspi.ROLE_PUSH_BUTTON,), "Keresés indítása"))
+        said = step("click: search again", orca.wait_for_speech(mark, hits, "the search"))
+        expect(said, hits, "the hit count when the search lands on the lexicon page")
+        flat_review(orca, "Lexikon", "after a search")
         print("PASS: Orca reads the whole result's size, plain titles, the last entry, the count, "
-              "the first hit, the selected search text, the entry's term and the about page")
+              "the first hit, the selected search text, the entry's term, and every page in flat review")
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
+// Qt 6.4.2: own interfaces come through factories that see every object; goes with the last one.
 #pragma once
 
 #include <QAccessible>
 
-namespace ui {
+namespace ui::accessibility {
 
 // Installs, once, the factory that gives every widget of the class Widget the accessible
 // interface Accessible in place of Qt's own.
@@ -21,4 +22,4 @@ template <typename Widget, typename Accessible> void installAccessibleFactory()
     (void)installed;
 }
 
-} // namespace ui
+} // namespace ui::accessibility

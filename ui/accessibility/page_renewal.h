@@ -1,0 +1,14 @@
+// Qt 6.4.2: a shown widget is reported "showing", never "visible"; goes when a Qt reports both.
+#pragma once
+
+class QWidget;
+
+namespace ui::accessibility {
+
+// From now on, whenever the page is shown, it and every widget on it get new accessible objects,
+// which no screen reader has met yet, so none holds the states it cached while the page was
+// hidden. The page is shown however it becomes current (a tab, a key, the menu, a search), and
+// before the focus moves into it, so the focus is told of on the new objects.
+void renewAccessibleObjectsWhenShown(QWidget *page);
+
+} // namespace ui::accessibility
