@@ -94,9 +94,9 @@ endif()
 # For users who cannot install anything: the program and the notices, to unpack into a
 # writable folder and start from there. The program runs without its launcher, in the folder
 # it is started in, like any program.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+find_program(PYTHON3 python3 REQUIRED)
 add_custom_command(OUTPUT ${portable_file}
-  COMMAND Python3::Interpreter -B ${CMAKE_CURRENT_LIST_DIR}/portable_archive.py ${portable_file}
+  COMMAND ${PYTHON3} -B ${CMAKE_CURRENT_LIST_DIR}/portable_archive.py ${portable_file}
           $<TARGET_FILE:Ferdolin> ${licenses_dir}
   DEPENDS Ferdolin ${license_outputs} ${CMAKE_CURRENT_LIST_DIR}/portable_archive.py
   COMMENT "Making the portable archive")
