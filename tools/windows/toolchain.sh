@@ -75,10 +75,12 @@ read_source_versions() {
 }
 
 # Everything that decides what lands in the cache; a cache made by another recipe is rebuilt.
+# The work folder is not part of it: it is mapped away, so a cache built in another folder holds
+# the same bytes and is reused.
 recipe() {
   echo "qt6-base $qt_source_version: ${qt_options[*]}"
   echo "sqlite3 $sqlite_source_version: ${sqlite_defines[*]}"
-  echo "compiler flags: ${reproducible_flags[*]}"
+  echo "compiler flags: ${reproducible_flags[*]//"$work"/<work folder>}"
   sha256sum "$here/qt-without-wintab.patch" "$repo/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1
 }
 
