@@ -44,9 +44,11 @@ qt_options=(
 )
 sqlite_defines=(-DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION)
 # The cache is the same bytes wherever the work folder is and whenever it is built: the work
-# folder is mapped away in what the compilers write, the archives hold no times or owners, and
-# the compilers' clock is the source package's own date (SOURCE_DATE_EPOCH, set after fetching).
-reproducible_flags=(-ffile-prefix-map="$work"=/ferdolin-toolchain-work)
+# folder is mapped away in what the compilers write and in qmake's files, the archives hold no
+# times or owners, and the compilers' clock is the source package's own date
+# (SOURCE_DATE_EPOCH, set after fetching).
+mapped_work=/ferdolin-toolchain-work
+reproducible_flags=(-ffile-prefix-map="$work"="$mapped_work")
 qt_options+=(
   "-DCMAKE_C_ARCHIVE_CREATE=<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>"
   "-DCMAKE_CXX_ARCHIVE_CREATE=<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>"
@@ -81,6 +83,7 @@ recipe() {
   echo "qt6-base $qt_source_version: ${qt_options[*]}"
   echo "sqlite3 $sqlite_source_version: ${sqlite_defines[*]}"
   echo "compiler flags: ${reproducible_flags[*]//"$work"/<work folder>}"
+  echo "qmake files: the work folder written as $mapped_work"
   sha256sum "$here/qt-without-wintab.patch" "$repo/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1
 }
 
@@ -147,6 +150,19 @@ build_sqlite() {
   cp "$amalgamation/sqlite3.h" "$cache/sqlite/include/"
 }
 
+# qmake's metadata (.prl, .pri) names the build and source folders, which are gone once the cache
+# is complete: they are written as the compilers write them. Nothing in the cache may name the
+# work folder after that.
+map_work_folder_away() {
+  { grep -rlF --include='*.prl' --include='*.pri' "$work" "$cache" || true; } |
+    while read -r file; do
+      WORK="$work" MAPPED="$mapped_work" perl -pi -e 's/\Q$ENV{WORK}\E/$ENV{MAPPED}/g' "$file"
+    done
+  if grep -rlF "$work" "$cache"; then
+    fail "the files above name the work folder $work"
+  fi
+}
+
 main() {
   "$repo/tools/install-packages.sh" @windows-toolchain
   read_source_versions
@@ -165,6 +181,7 @@ main() {
   step "configuring Qt $qt_source_version" build_qt
   step "compiling Qt $qt_source_version" compile_qt
   step "installing Qt $qt_source_version" cmake --install "$work/qt-build" >/dev/null
+  step "mapping the work folder away" map_work_folder_away
   recipe >"$cache/recipe"
   rm -rf "$work"
   echo "cache complete after $((SECONDS - started)) s: $(du -sh "$cache" | cut -f1) in $cache"
