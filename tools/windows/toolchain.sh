@@ -48,7 +48,7 @@ sqlite_defines=(-DSQLITE_THREADSAFE=1 -DSQLITE_OMIT_LOAD_EXTENSION)
 # times or owners, and the compilers' clock is the source package's own date
 # (SOURCE_DATE_EPOCH, set after fetching).
 mapped_work=/ferdolin-toolchain-work
-reproducible_flags=(-ffile-prefix-map="$work"="$mapped_work")
+reproducible_flags=("-ffile-prefix-map=$work=$mapped_work")
 qt_options+=(
   "-DCMAKE_C_ARCHIVE_CREATE=<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>"
   "-DCMAKE_CXX_ARCHIVE_CREATE=<CMAKE_AR> qcD <TARGET> <LINK_FLAGS> <OBJECTS>"
