@@ -17,11 +17,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
 # shellcheck source=tools/lib/steps.sh
 . "$repo/tools/lib/steps.sh"
-cache="$(sed -n 's/^set(FERDOLIN_WINDOWS_TOOLCHAIN_DIR \(.*\))$/\1/p' "$repo/cmake/windows-toolchain.cmake")"
+# shellcheck source=tools/lib/build-dir.sh
+. "$repo/tools/lib/build-dir.sh"
+cache="$(windows_toolchain_dir)"
 work="${FERDOLIN_TOOLCHAIN_WORK:-/var/tmp/ferdolin-mingw-qt-work}"
 
 started=$SECONDS
-[ -n "$cache" ] || fail "cmake/windows-toolchain.cmake names no FERDOLIN_WINDOWS_TOOLCHAIN_DIR"
 
 qt_options=(
   -DCMAKE_BUILD_TYPE=Release
