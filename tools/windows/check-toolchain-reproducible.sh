@@ -60,13 +60,24 @@ file_sums "$first" >"$work/first.sums"
 file_sums "$second" >"$work/second.sums"
 echo "$(wc -l <"$work/first.sums") files; the SHA-256 of each cache's list of sums:"
 sha256sum "$work/first.sums" "$work/second.sums" | sed "s|$work/||"
+# report_differences: for each file whose sums differ, diffoscope's report, or which cache lacks it.
+report_differences() {
+  { diff "$work/first.sums" "$work/second.sums" || true; } | sed -n 's/^[<>] [0-9a-f]*  //p' |
+    sort -u |
+    while read -r file; do
+      if [ ! -f "$first/$file" ] || [ ! -f "$second/$file" ]; then
+        echo "ONLY IN ONE CACHE: $file"
+        continue
+      fi
+      report="$work/$(echo "${file#./}" | tr / _).diffoscope.txt"
+      diffoscope --text "$report" "$first/$file" "$second/$file" >/dev/null || true
+      echo "DIFFERS: $file; diffoscope's report: $report"
+      head -n 30 "$report"
+    done
+}
+
 if ! cmp -s "$work/first.sums" "$work/second.sums"; then
-  diff "$work/first.sums" "$work/second.sums" | sed -n 's/^< [0-9a-f]*  //p' | while read -r file; do
-    report="$work/$(echo "${file#./}" | tr / _).diffoscope.txt"
-    diffoscope --text "$report" "$first/$file" "$second/$file" >/dev/null || true
-    echo "DIFFERS: $file; diffoscope's report: $report"
-    head -n 30 "$report"
-  done
+  report_differences
   fail "the two builds of the Windows toolchain differ (lists of files: $work/first.sums, $work/second.sums)"
 fi
 echo "PASS: two builds of the Windows toolchain are the same bytes"
