@@ -8,22 +8,23 @@
 # by CI.
 #
 # Usage: tools/windows/check-toolchain-reproducible.sh
-#   The two caches, their logs and any report stay in $FERDOLIN_REPRODUCIBLE_DIR/toolchain
-#   (default ${TMPDIR:-/tmp}/ferdolin-reproducible/toolchain), which is made anew.
+#   The two caches, their logs and any report stay in $FERDOLIN_TOOLCHAIN_CHECK_DIR (default
+#   ${TMPDIR:-/tmp}/ferdolin-toolchain-check), which is made anew: a folder apart from
+#   tools/check-reproducible.sh's, so that the two can run at once.
 # Needs root, for the mount namespaces; asks for it through sudo. Exit status 0 means the two
 # caches are the same bytes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 # shellcheck source=tools/lib/as-root.sh
 . "$root/tools/lib/as-root.sh"
-run_as_root FERDOLIN_REPRODUCIBLE_DIR,TMPDIR "$0" "$@"
+run_as_root FERDOLIN_TOOLCHAIN_CHECK_DIR,TMPDIR "$0" "$@"
 # shellcheck source=tools/lib/steps.sh
 . "$root/tools/lib/steps.sh"
 # shellcheck source=tools/lib/build-dir.sh
 . "$root/tools/lib/build-dir.sh"
 cache="$(windows_toolchain_dir)"
 cache_parent="$(dirname "$cache")"
-work="${FERDOLIN_REPRODUCIBLE_DIR:-${TMPDIR:-/tmp}/ferdolin-reproducible}/toolchain"
+work="${FERDOLIN_TOOLCHAIN_CHECK_DIR:-${TMPDIR:-/tmp}/ferdolin-toolchain-check}"
 
 "$root/tools/install-packages.sh" @reproducible @windows-toolchain
 rm -rf "$work"
