@@ -47,20 +47,6 @@ build_toolchain() {
 # file_sums CACHE: the SHA-256 of every file of CACHE, by its path inside it, in name order.
 file_sums() { (cd "$1" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum); }
 
-first_work="$work/w"
-second_work="$work/a-longer/second-work-folder"
-step "first build of the toolchain (work folder $first_work, umask 0022, UTC, C.UTF-8)" \
-  build_toolchain first "$first_work" 0022 UTC C.UTF-8
-step "second build of the toolchain (work folder $second_work, umask 0002, Pacific/Kiritimati, C)" \
-  build_toolchain second "$second_work" 0002 Pacific/Kiritimati C
-
-name="$(basename "$cache")"
-first="$work/first/$name"
-second="$work/second/$name"
-file_sums "$first" >"$work/first.sums"
-file_sums "$second" >"$work/second.sums"
-echo "$(wc -l <"$work/first.sums") files; the SHA-256 of each cache's list of sums:"
-sha256sum "$work/first.sums" "$work/second.sums" | sed "s|$work/||"
 # report_differences: for each file whose sums differ, diffoscope's report, or which cache lacks it.
 report_differences() {
   { diff "$work/first.sums" "$work/second.sums" || true; } | sed -n 's/^[<>] [0-9a-f]*  //p' |
@@ -77,6 +63,20 @@ report_differences() {
     done
 }
 
+first_work="$work/w"
+second_work="$work/a-longer/second-work-folder"
+step "first build of the toolchain (work folder $first_work, umask 0022, UTC, C.UTF-8)" \
+  build_toolchain first "$first_work" 0022 UTC C.UTF-8
+step "second build of the toolchain (work folder $second_work, umask 0002, Pacific/Kiritimati, C)" \
+  build_toolchain second "$second_work" 0002 Pacific/Kiritimati C
+
+name="$(basename "$cache")"
+first="$work/first/$name"
+second="$work/second/$name"
+file_sums "$first" >"$work/first.sums"
+file_sums "$second" >"$work/second.sums"
+echo "$(wc -l <"$work/first.sums") files; the SHA-256 of each cache's list of sums:"
+sha256sum "$work/first.sums" "$work/second.sums" | sed "s|$work/||"
 if ! cmp -s "$work/first.sums" "$work/second.sums"; then
   report_differences
   fail "the two builds of the Windows toolchain differ (lists of files: $work/first.sums, $work/second.sums)"
