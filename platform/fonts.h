@@ -8,7 +8,8 @@ namespace platform {
 // without Tahoma. Safe to call more than once.
 void registerEmbeddedFonts();
 
-// Tahoma with the given character height in pixels.
+// Tahoma with the given character height in pixels. Where the built-in faces stand in for the
+// system's, bold comes from a family of its own, whose outlines the font engine emboldens.
 QFont tahoma(int pixelHeight, bool bold = false, bool italic = false);
 
 } // namespace platform

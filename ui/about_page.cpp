@@ -4,6 +4,7 @@
 #include "platform/url_opener.h"
 #include "ui/hints.h"
 #include "ui/link_line.h"
+#include "ui/look/fixed_colour.h"
 #include "ui/maker_settings.h"
 
 #include <QLabel>
@@ -11,16 +12,17 @@
 namespace ui {
 namespace {
 
-const QColor kTeal(0, 128, 128);
-const QColor kPurple(128, 0, 128);
 const QString kMailHint = QStringLiteral("E-mail küldése a készítőnek !");
 const QString kWebHint = QStringLiteral("Cím behívása Internet programba !");
 
 enum Style { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
 
+using look::FixedTextColour;
+
+// Every line is drawn on the pane of the page control that holds the page.
 template <typename Line = QLabel>
-Line *createLine(QWidget *page, const char *name, int top, int pixelHeight, const QColor &colour,
-                 int style, const QString &text)
+Line *createLine(QWidget *page, const char *name, int top, int pixelHeight,
+                 FixedTextColour::PaletteColour colour, int style, const QString &text)
 {
     auto *label = new Line(text, page);
     label->setObjectName(QLatin1String(name));
@@ -30,9 +32,13 @@ Line *createLine(QWidget *page, const char *name, int top, int pixelHeight, cons
     QFont font = platform::tahoma(pixelHeight, style & Bold, style & Italic);
     font.setUnderline(style & Underline);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    QWidget *pageControl = page->parentWidget();
+    new FixedTextColour(label, QPalette::WindowText, QPalette::Window, std::move(colour),
+                        [pageControl](const QPalette &system) {
+                            return pageControl ? look::tabPageBackground(pageControl)
+                                               : system.color(QPalette::Window);
+                        });
     return label;
 }
 
@@ -44,10 +50,14 @@ AboutPage::AboutPage(platform::UrlOpener &opener, QWidget *parent)
     : QWidget(parent), m_opener(opener)
 {
     setObjectName(QStringLiteral("TabSheet3"));
-    const QPalette system = palette();
-    Label1 = createLine(this, "Label1", 32, 32, system.color(QPalette::Link), Bold,
-                        QStringLiteral("Ferdolin"));
-    Label2 = createLine(this, "Label2", 96, 24, system.color(QPalette::Highlight), Bold | Italic,
+    const auto hotLight = [](const QPalette &system) { return system.color(QPalette::Link); };
+    const auto menuHighlight = [](const QPalette &system) {
+        return system.color(QPalette::Highlight);
+    };
+    const auto kTeal = FixedTextColour::fixed(QColor(0, 128, 128));
+    const auto kPurple = FixedTextColour::fixed(QColor(128, 0, 128));
+    Label1 = createLine(this, "Label1", 32, 32, hotLight, Bold, QStringLiteral("Ferdolin"));
+    Label2 = createLine(this, "Label2", 96, 24, menuHighlight, Bold | Italic,
                         QStringLiteral("Készítette: ") + text(maker::kName) + QLatin1Char('.'));
     Label3 = createLine(this, "Label3", 160, 21, kTeal, Regular, text(maker::kAddress));
     Label4 = createLine(this, "Label4", 192, 21, kTeal, Regular,

@@ -8,6 +8,7 @@
 #include "ui/data_source.h"
 #include "ui/grid_keyboard.h"
 #include "ui/hints.h"
+#include "ui/look/fixed_colour.h"
 #include "ui/result_count.h"
 #include "ui/row_indicator.h"
 
@@ -83,10 +84,10 @@ void LexiconPage::configureGrid()
 {
     const QFont cellFont = platform::tahoma(11);
     const QFont titleFont = platform::tahoma(11, true);
-    QPalette palette = DBGrid1->palette();
-    palette.setColor(QPalette::Text, Qt::blue);
-    DBGrid1->setPalette(palette);
     DBGrid1->setFont(cellFont);
+    new look::FixedTextColour(DBGrid1, QPalette::Text, QPalette::Base,
+                              look::FixedTextColour::fixed(Qt::blue),
+                              [](const QPalette &system) { return system.color(QPalette::Base); });
 
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -14,6 +14,7 @@ private slots:
         QTest::newRow("button glyph") << QStringLiteral(":/glyphs/hand_left.bmp");
         QTest::newRow("program icon") << QStringLiteral(":/icons/hicolor/48x48/apps/ferdolin.png");
         QTest::newRow("font") << QStringLiteral(":/fonts/tahoma.ttf");
+        QTest::newRow("bold face") << QStringLiteral(":/fonts/tahoma-bold-outlines.ttf");
 #ifndef Q_OS_WIN // Windows carries the lexicon as a module resource of its own
         QTest::newRow("lexicon") << QStringLiteral(":/Resource_1");
 #endif

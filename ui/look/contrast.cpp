@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MPL-2.0
+// Contrast between a text's colour and its background, as WCAG measures it.
+#include "ui/look/contrast.h"
+
+#include <QFont>
+#include <QFontInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui::look {
+namespace {
+
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// The designed colour at HSL lightness `lightness`, hue and saturation kept, in the 8 bits a
+// channel is painted with.
+QColor atLightness(const QColor &designed, double lightness)
+{
+    const QColor hsl = designed.toHsl();
+    const float clamped = float(std::clamp(lightness, 0.0, 1.0));
+    return QColor(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), clamped).rgb());
+}
+
+} // namespace
+
+double relativeLuminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor &one, const QColor &other)
+{
+    const double first = relativeLuminance(one);
+    const double second = relativeLuminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+double neededContrast(const QFont &font)
+{
+    const int pixels = QFontInfo(font).pixelSize();
+    const bool large = pixels >= 24 || (font.bold() && pixels >= 19);
+    return large ? kLargeTextContrast : kNormalTextContrast;
+}
+
+QColor readableOn(const QColor &designed, const QColor &background, double contrast)
+{
+    if (contrastRatio(designed, background) >= contrast)
+        return designed;
+    // Towards whichever end, white or black, stands further from the background.
+    const bool lighten =
+        contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
+    double near = designed.toHsl().lightnessF();
+    double far = lighten ? 1.0 : 0.0;
+    if (contrastRatio(atLightness(designed, far), background) < contrast)
+        return atLightness(designed, far);
+    // The least change that reaches the contrast, once rounded to whole channels.
+    for (int step = 0; step < 16; ++step) {
+        const double middle = (near + far) / 2;
+        if (contrastRatio(atLightness(designed, middle), background) >= contrast)
+            far = middle;
+        else
+            near = middle;
+    }
+    return atLightness(designed, far);
+}
+
+} // namespace ui::look

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MPL-2.0
+// Text in a colour of the window's design, kept readable on the background it is drawn on.
+#include "ui/look/fixed_colour.h"
+
+#include "platform/high_contrast.h"
+#include "ui/look/contrast.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
+#include <QWidget>
+
+namespace ui::look {
+
+FixedTextColour::FixedTextColour(QWidget *widget, QPalette::ColorRole textRole,
+                                 QPalette::ColorRole backgroundRole, PaletteColour designed,
+                                 PaletteColour background)
+    : QObject(widget), m_widget(widget), m_textRole(textRole), m_backgroundRole(backgroundRole),
+      m_designed(std::move(designed)), m_background(std::move(background))
+{
+    // Worked out when the widget is polished, once its style has dressed the widgets round it.
+    if (widget->testAttribute(Qt::WA_WState_Polished))
+        apply();
+    widget->installEventFilter(this);
+}
+
+FixedTextColour::PaletteColour FixedTextColour::fixed(const QColor &colour)
+{
+    return [colour](const QPalette &) { return colour; };
+}
+
+bool FixedTextColour::eventFilter(QObject *watched, QEvent *event)
+{
+    // Not on the widget's own palette change, which apply() itself causes.
+    const QEvent::Type type = event->type();
+    if (watched == m_widget && (type == QEvent::Polish || type == QEvent::StyleChange ||
+                                type == QEvent::ApplicationPaletteChange))
+        apply();
+    return false;
+}
+
+void FixedTextColour::apply()
+{
+    const QPalette system = QApplication::palette(m_widget);
+    QPalette palette = m_widget->palette();
+    const double contrast = neededContrast(m_widget->font());
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QPalette groupSystem = system;
+        groupSystem.setCurrentColorGroup(group);
+        const QColor background = m_background(groupSystem);
+        const QColor designed = platform::highContrastAsked()
+                                    ? system.color(group, m_textRole)
+                                    : m_designed(groupSystem);
+        palette.setColor(group, m_textRole, readableOn(designed, background, contrast));
+        palette.setColor(group, m_backgroundRole, background);
+    }
+    m_widget->setPalette(palette);
+}
+
+QColor tabPageBackground(QWidget *tabWidget)
+{
+    // One pixel at the middle of the pane, painted as the page control paints itself without
+    // its pages: some styles fill the pane from the page control's own geometry.
+    const QPoint middle = tabWidget->rect().center();
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(tabWidget->palette().color(QPalette::Window));
+    tabWidget->render(&pixel, QPoint(), QRegion(QRect(middle, QSize(1, 1))),
+                                             QWidget::DrawWindowBackground);
+    return pixel.pixelColor(0, 0);
+}
+
+} // namespace ui::look
