@@ -115,12 +115,13 @@ private slots:
     {
         // A double-click is a click and then a double-click: one address handed over, not two.
         // (QTest's double-click event comes without its release; a real one has it.)
-        QTest::mouseClick(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
-        QTest::mouseDClick(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
-        QTest::mouseRelease(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        auto *Label6 = fixtures::child<QLabel>(page, "Label6");
+        QTest::mouseClick(Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseDClick(Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseRelease(Label6, Qt::LeftButton, {}, QPoint(300, 10));
         QCOMPARE(program->opener.opened.size(), 1);
         // The next click after it is a click of its own again.
-        QTest::mouseClick(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseClick(Label6, Qt::LeftButton, {}, QPoint(300, 10));
         QCOMPARE(program->opener.opened.size(), 2);
     }
 
@@ -128,11 +129,13 @@ private slots:
     {
         program->form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program->form1));
-        const QImage unfocused = page->Label7->grab().toImage();
-        page->Label6->setFocus();
-        QTest::keyClick(page->Label6, Qt::Key_Tab); // as a keyboard user moves on
-        QVERIFY(page->Label7->hasFocus());
-        QVERIFY(page->Label7->grab().toImage() != unfocused);
+        auto *Label6 = fixtures::child<QLabel>(page, "Label6");
+        auto *Label7 = fixtures::child<QLabel>(page, "Label7");
+        const QImage unfocused = Label7->grab().toImage();
+        Label6->setFocus();
+        QTest::keyClick(Label6, Qt::Key_Tab); // as a keyboard user moves on
+        QVERIFY(Label7->hasFocus());
+        QVERIFY(Label7->grab().toImage() != unfocused);
     }
 
     void linesWithoutLinksOpenNothing()
@@ -143,8 +146,9 @@ private slots:
             QVERIFY(label->toolTip().isEmpty());
         }
         // A press that slides off the line before release is no click either.
-        QTest::mousePress(page->Label6, Qt::LeftButton, {}, QPoint(300, 10));
-        QTest::mouseRelease(page->Label6, Qt::LeftButton, {}, QPoint(300, 80));
+        auto *Label6 = fixtures::child<QLabel>(page, "Label6");
+        QTest::mousePress(Label6, Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseRelease(Label6, Qt::LeftButton, {}, QPoint(300, 80));
         QVERIFY(program->opener.opened.isEmpty());
     }
 };

@@ -3,7 +3,6 @@
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"
 #include "ui/Unit2.h"
-#include "ui/about_page.h"
 #include "ui/lexicon_page.h"
 #include "ui/link_line.h"
 #include "ui/maker_settings.h"
@@ -87,9 +86,9 @@ class AccessibilityTest : public QObject {
     {
         if (name.startsWith(QLatin1String("Form2.")))
             return program->form2->findChild<QObject *>(name.mid(6));
-        if (name.startsWith(QLatin1String("StatusBar1.Panel")))
+        if (name.startsWith(QLatin1String("StatusBar1.")))
             return fixtures::child<ui::StatusPanels>(program->form1, "StatusBar1")
-                ->panel(ui::StatusPanel(name.back().digitValue()));
+                ->findChild<QObject *>(name.mid(11));
         return program->form1->findChild<QObject *>(name);
     }
 
@@ -149,17 +148,19 @@ private slots:
     {
         const auto *page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
         // Label: the paired object is the label of this one.
-        const auto relations = accessibleOf(page->Label12)->relations(QAccessible::Label);
+        const auto relations =
+            accessibleOf(fixtures::child<QLabel>(page, "Label12"))->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
-        QCOMPARE(relations.first().first->object(), page->Label11);
+        QCOMPARE(relations.first().first->object(), fixtures::child<QLabel>(page, "Label11"));
     }
 
     void countIsReadAfterASearch()
     {
         auto *page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
-        page->Edit1->setText(QStringLiteral("è"));
+        fixtures::child<QLineEdit>(page, "Edit1")->setText(QStringLiteral("è"));
         page->BitBtn1Click();
-        QCOMPARE(accessibleOf(page->Label12)->text(QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(accessibleOf(fixtures::child<QLabel>(page, "Label12"))->text(QAccessible::Name),
+                 QStringLiteral("1"));
         QCOMPARE(accessibleOf(grid())->text(QAccessible::Name),
                  QStringLiteral("Lexikon. Keresés eredménye /találat/: 1"));
         QCOMPARE(accessibleOf(grid())->tableInterface()->rowCount(), 1);
@@ -199,15 +200,16 @@ private slots:
         QCOMPARE(last->tableCellInterface()->rowIndex(), 136);
 
         auto *page = fixtures::child<ui::SearchPage>(big.form1, "TabSheet2");
-        page->Edit1->setText(QStringLiteral("jelentés 1"));
+        fixtures::child<QLineEdit>(page, "Edit1")->setText(QStringLiteral("jelentés 1"));
         page->BitBtn1Click();
-        QCOMPARE(QString::number(face->rowCount()), page->Label12->text());
+        QCOMPARE(QString::number(face->rowCount()),
+                 fixtures::child<QLabel>(page, "Label12")->text());
         QCOMPARE(face->rowCount(), 1 + 10 + 37); // 1, 10 to 19 and 100 to 136
     }
 
     void searchBoxTextIsOneRunOfAttributes()
     {
-        auto *box = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2")->Edit1;
+        auto *box = fixtures::child<QLineEdit>(program->form1, "Edit1");
         program->form1->selectPage(ui::SearchPageIndex);
         box->setText(QStringLiteral("függvény"));
         box->selectAll(); // as the Tab key leaves a filled box
@@ -288,7 +290,7 @@ private slots:
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
         } else {
             auto *search = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
-            search->Edit1->setText(QStringLiteral("è"));
+            fixtures::child<QLineEdit>(search, "Edit1")->setText(QStringLiteral("è"));
             search->BitBtn1Click();
         }
         QCOMPARE(pages->currentIndex(), page);
@@ -347,12 +349,12 @@ private slots:
         QFETCH(QString, route);
         if (!QAccessible::isActive())
             QSKIP("no assistive technology listens here; the bus run (tests/bus) has one");
-        auto *search = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
+        auto *button = fixtures::child<QPushButton>(program->form1, "BitBtn1");
         const bool toLexicon = route == QLatin1String("search");
         program->form1->selectPage(toLexicon ? ui::SearchPageIndex : ui::LexiconPageIndex);
         program->form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(program->form1));
-        (toLexicon ? static_cast<QWidget *>(search->BitBtn1) : grid())->setFocus();
+        (toLexicon ? static_cast<QWidget *>(button) : grid())->setFocus();
         QCoreApplication::processEvents();
         focusNotices.clear();
         QAccessible::installUpdateHandler(noteFocus);
@@ -367,7 +369,7 @@ private slots:
     void renewingKeepsEveryOtherWatchOnALine()
     {
         // Only the watch that Qt's cache of accessible objects left behind goes.
-        QLabel *line = fixtures::child<ui::AboutPage>(program->form1, "TabSheet3")->Label2;
+        QLabel *line = fixtures::child<QLabel>(program->form1, "Label2");
         int heard = 0;
         const auto watch = connect(line, &QObject::destroyed, this, [&heard] { ++heard; });
         for (int i = 0; i < 5; ++i) {
@@ -401,13 +403,13 @@ private slots:
 
     void linksArePressedThroughTheInterface()
     {
-        ui::AboutPage *about = fixtures::child<ui::AboutPage>(program->form1, "TabSheet3");
-        QAccessibleActionInterface *actions = accessibleOf(about->Label7)->actionInterface();
+        auto *link = fixtures::child<ui::LinkLine>(program->form1, "Label7");
+        QAccessibleActionInterface *actions = accessibleOf(link)->actionInterface();
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(program->opener.opened, QStringList(QString::fromUtf8(ui::maker::kWeb2)));
-        QCOMPARE(accessibleOf(about->Label7)->text(QAccessible::Description),
+        QCOMPARE(accessibleOf(link)->text(QAccessible::Description),
                  QStringLiteral("Cím behívása Internet programba !"));
     }
 

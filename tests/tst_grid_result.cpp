@@ -43,7 +43,7 @@ class GridResultTest : public QObject {
     void search(const QString &text)
     {
         auto *page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
-        page->Edit1->setText(text);
+        fixtures::child<QLineEdit>(page, "Edit1")->setText(text);
         page->BitBtn1Click();
     }
     void reset() { fixtures::child<ui::SearchPage>(program->form1, "TabSheet2")->BitBtn2Click(); }

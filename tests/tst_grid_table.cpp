@@ -175,11 +175,11 @@ private slots:
         QAccessibleInterface *cell = table()->tableInterface()->cellAt(5, 0);
         const QAccessible::Id id = QAccessible::uniqueId(cell);
         auto *search = program->form1->findChild<ui::SearchPage *>();
-        search->Edit1->setText(QStringLiteral("kifejezés 12"));
+        fixtures::child<QLineEdit>(search, "Edit1")->setText(QStringLiteral("kifejezés 12"));
         search->BitBtn1Click();
         QVERIFY(QAccessible::accessibleInterface(id) == nullptr);
         QAccessibleTableInterface *face = table()->tableInterface();
-        QCOMPARE(face->rowCount(), search->Label12->text().toInt());
+        QCOMPARE(face->rowCount(), fixtures::child<QLabel>(search, "Label12")->text().toInt());
         QCOMPARE(face->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("kifejezés 12"));
         search->BitBtn2Click();
         QCOMPARE(table()->tableInterface()->rowCount(), kShippedSize);

@@ -239,7 +239,7 @@ private slots:
         ui::TForm2 *window = program->form2;
         bool stayedOpen = false;
         QTimer::singleShot(0, window, [window, &stayedOpen] {
-            QTest::keyClick(window->Memo1, Qt::Key_Escape);
+            QTest::keyClick(fixtures::child<QPlainTextEdit>(window, "Memo1"), Qt::Key_Escape);
             QTest::keyClick(window, Qt::Key_Escape);
             stayedOpen = window->isVisible();
             window->close(); // the close box, the system menu and Alt+F4 all ask this
@@ -340,24 +340,26 @@ private slots:
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(!(window.windowFlags() &
                   (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
-        QCOMPARE(window.Panel1->geometry(), QRect(0, 0, 410, 41));
-        QCOMPARE(window.Panel1->font().pixelSize(), 15);
-        QVERIFY(window.Panel1->font().bold() && window.Panel1->font().italic());
-        QCOMPARE(window.Memo1->mapTo(&window, QPoint(0, 0)), QPoint(7, 48));
-        QCOMPARE(window.Memo1->size(), QSize(396, 292));
-        QVERIFY(window.Memo1->isReadOnly());
-        QCOMPARE(window.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(window.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(window.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        const auto *Panel1 = fixtures::child<QLabel>(&window, "Panel1");
+        auto *Memo1 = fixtures::child<QPlainTextEdit>(&window, "Memo1");
+        QCOMPARE(Panel1->geometry(), QRect(0, 0, 410, 41));
+        QCOMPARE(Panel1->font().pixelSize(), 15);
+        QVERIFY(Panel1->font().bold() && Panel1->font().italic());
+        QCOMPARE(Memo1->mapTo(&window, QPoint(0, 0)), QPoint(7, 48));
+        QCOMPARE(Memo1->size(), QSize(396, 292));
+        QVERIFY(Memo1->isReadOnly());
+        QCOMPARE(Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
         // Read-only, yet the keyboard still moves through a meaning longer than the box.
         window.setEntry(program->form1->query().row(11));
         window.show();
-        window.Memo1->setFocus();
-        const int top = window.Memo1->cursorForPosition(QPoint(5, 5)).position();
+        Memo1->setFocus();
+        const int top = Memo1->cursorForPosition(QPoint(5, 5)).position();
         for (int i = 0; i < 40; ++i)
-            QTest::keyClick(window.Memo1, Qt::Key_Down);
-        QVERIFY(window.Memo1->cursorForPosition(QPoint(5, 5)).position() > top);
+            QTest::keyClick(Memo1, Qt::Key_Down);
+        QVERIFY(Memo1->cursorForPosition(QPoint(5, 5)).position() > top);
         window.close();
     }
 

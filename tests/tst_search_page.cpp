@@ -20,6 +20,10 @@ class SearchPageTest : public QObject {
     Q_OBJECT
     std::unique_ptr<fixtures::WatchedProgram> program;
     ui::SearchPage *page = nullptr;
+    // The controls the user works with, found by the names the design gives them.
+    QLineEdit *Edit1 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;
+    QLabel *Label12 = nullptr;
     QTableView *grid = nullptr;
 
     int rowsTheGridCanReach() { return fixtures::fetchAllRows(*grid->model()); }
@@ -29,6 +33,10 @@ private slots:
     {
         program = std::make_unique<fixtures::WatchedProgram>(fixtures::awkwardEntries());
         page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
+        Edit1 = fixtures::child<QLineEdit>(page, "Edit1");
+        BitBtn1 = fixtures::child<QPushButton>(page, "BitBtn1");
+        BitBtn2 = fixtures::child<QPushButton>(page, "BitBtn2");
+        Label12 = fixtures::child<QLabel>(page, "Label12");
         grid = program->grid();
         program->form1->selectPage(ui::SearchPageIndex);
     }
@@ -37,35 +45,37 @@ private slots:
     void controlsAreWhereDesigned()
     {
         struct Expected {
-            QWidget *widget;
+            const char *name;
             QRect geometry;
         };
         const Expected controls[] = {
-            {page->Edit1, {48, 99, 569, 21}},    {page->BitBtn1, {48, 144, 569, 25}},
-            {page->Panel1, {48, 192, 569, 3}},   {page->Panel2, {48, 336, 569, 3}},
-            {page->BitBtn2, {48, 400, 569, 25}},
+            {"Edit1", {48, 99, 569, 21}},    {"BitBtn1", {48, 144, 569, 25}},
+            {"Panel1", {48, 192, 569, 3}},   {"Panel2", {48, 336, 569, 3}},
+            {"BitBtn2", {48, 400, 569, 25}},
         };
         for (const Expected &control : controls)
-            QCOMPARE(control.widget->geometry(), control.geometry);
-        QCOMPARE(page->Label10->pos(), QPoint(48, 80));
-        QCOMPARE(page->Label11->pos(), QPoint(48, 256));
-        QCOMPARE(page->Label12->pos(), QPoint(240, 256));
-        QCOMPARE(page->Label10->text(), QStringLiteral("Keresendő kifejezés:"));
-        QCOMPARE(page->Label11->text(), QStringLiteral("Keresés eredménye /találat/:"));
-        QCOMPARE(page->BitBtn1->text(), QStringLiteral("Keresés indítása"));
-        QCOMPARE(page->BitBtn2->text(), QStringLiteral("Korábbi keresés törlése /alaphelyzet/"));
-        QCOMPARE(page->BitBtn1->statusTip(), QStringLiteral("Keresés indítása !"));
-        QCOMPARE(page->BitBtn2->statusTip(), QStringLiteral("Keresés indítása !"));
-        QVERIFY(page->Edit1->font().bold() && page->Label12->font().bold());
-        QVERIFY(!page->BitBtn1->font().bold());
-        QCOMPARE(page->Label10->buddy(), page->Edit1);
-        QVERIFY(!page->Edit1->accessibleName().isEmpty());
-        for (QPushButton *button : {page->BitBtn1, page->BitBtn2}) {
+            QCOMPARE(fixtures::child<QWidget>(page, control.name)->geometry(), control.geometry);
+        const auto *Label10 = fixtures::child<QLabel>(page, "Label10");
+        const auto *Label11 = fixtures::child<QLabel>(page, "Label11");
+        QCOMPARE(Label10->pos(), QPoint(48, 80));
+        QCOMPARE(Label11->pos(), QPoint(48, 256));
+        QCOMPARE(Label12->pos(), QPoint(240, 256));
+        QCOMPARE(Label10->text(), QStringLiteral("Keresendő kifejezés:"));
+        QCOMPARE(Label11->text(), QStringLiteral("Keresés eredménye /találat/:"));
+        QCOMPARE(BitBtn1->text(), QStringLiteral("Keresés indítása"));
+        QCOMPARE(BitBtn2->text(), QStringLiteral("Korábbi keresés törlése /alaphelyzet/"));
+        QCOMPARE(BitBtn1->statusTip(), QStringLiteral("Keresés indítása !"));
+        QCOMPARE(BitBtn2->statusTip(), QStringLiteral("Keresés indítása !"));
+        QVERIFY(Edit1->font().bold() && Label12->font().bold());
+        QVERIFY(!BitBtn1->font().bold());
+        QCOMPARE(Label10->buddy(), Edit1);
+        QVERIFY(!Edit1->accessibleName().isEmpty());
+        for (QPushButton *button : {BitBtn1, BitBtn2}) {
             QVERIFY(!button->isDefault() && !button->autoDefault());
             QVERIFY(!button->icon().isNull());
             QCOMPARE(button->icon().availableSizes(QIcon::Disabled).value(0), QSize(16, 16));
         }
-        QCOMPARE(page->Edit1->nextInFocusChain(), page->BitBtn1);
+        QCOMPARE(Edit1->nextInFocusChain(), BitBtn1);
     }
 
     void searchShowsTheHitsOnTheLexiconPage_data()
@@ -86,16 +96,16 @@ private slots:
     void searchShowsTheHitsOnTheLexiconPage()
     {
         QFETCH(QString, text);
-        page->Edit1->setText(text);
-        QTest::mouseClick(page->BitBtn1, Qt::LeftButton);
+        Edit1->setText(text);
+        QTest::mouseClick(BitBtn1, Qt::LeftButton);
 
         const auto expected = fixtures::literalSearchKeys(
             program->form1->connection().parameters().database, text.toStdString());
-        QCOMPARE(page->Label12->text(), QString::number(expected.size()));
+        QCOMPARE(Label12->text(), QString::number(expected.size()));
         QCOMPARE(rowsTheGridCanReach(), int(expected.size()));
         QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
                  ui::LexiconPageIndex);
-        QCOMPARE(page->Edit1->text(), text);
+        QCOMPARE(Edit1->text(), text);
         if (!expected.empty()) {
             QCOMPARE(grid->currentIndex().row(), 0);
             QCOMPARE(program->form1->query().row(0).key, expected.front());
@@ -105,28 +115,28 @@ private slots:
 
     void spaceOnTheFocusedButtonSearchesButReturnInTheBoxDoesNot()
     {
-        page->Edit1->setText(QStringLiteral("R&D"));
-        page->Edit1->setFocus();
-        QTest::keyClick(page->Edit1, Qt::Key_Return);
-        QTest::keyClick(page->Edit1, Qt::Key_Enter);
-        QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
+        Edit1->setText(QStringLiteral("R&D"));
+        Edit1->setFocus();
+        QTest::keyClick(Edit1, Qt::Key_Return);
+        QTest::keyClick(Edit1, Qt::Key_Enter);
+        QCOMPARE(Label12->text(), QString::number(fixtures::awkwardEntries().size()));
         QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
                  ui::SearchPageIndex);
 
-        QTest::keyClick(page->BitBtn1, Qt::Key_Space);
-        QCOMPARE(page->Label12->text(), QStringLiteral("1"));
+        QTest::keyClick(BitBtn1, Qt::Key_Space);
+        QCOMPARE(Label12->text(), QStringLiteral("1"));
     }
 
     void resetBringsBackTheListing()
     {
-        page->Edit1->setText(QStringLiteral("R&D"));
+        Edit1->setText(QStringLiteral("R&D"));
         page->BitBtn1Click();
         program->form1->selectPage(ui::SearchPageIndex);
         grid->setCurrentIndex(grid->model()->index(0, 1));
 
-        QTest::mouseClick(page->BitBtn2, Qt::LeftButton);
-        QCOMPARE(page->Edit1->text(), QString());
-        QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
+        QTest::mouseClick(BitBtn2, Qt::LeftButton);
+        QCOMPARE(Edit1->text(), QString());
+        QCOMPARE(Label12->text(), QString::number(fixtures::awkwardEntries().size()));
         QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
                  ui::LexiconPageIndex);
         QCOMPARE(grid->currentIndex().row(), 0);
@@ -136,11 +146,11 @@ private slots:
 
     void aFailingStatementIsReportedAndStopsTheHandler()
     {
-        page->Edit1->setText(QStringLiteral("R&D"));
+        Edit1->setText(QStringLiteral("R&D"));
         program->form1->closeDatabase(); // every statement now fails
         page->BitBtn1Click();
         QCOMPARE(program->dialogs.errors.size(), 1);
-        QCOMPARE(page->Label12->text(), QString::number(fixtures::awkwardEntries().size()));
+        QCOMPARE(Label12->text(), QString::number(fixtures::awkwardEntries().size()));
         QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
                  ui::SearchPageIndex);
         QVERIFY(!QGuiApplication::overrideCursor());
@@ -148,7 +158,7 @@ private slots:
 
         page->BitBtn2Click();
         QCOMPARE(program->dialogs.errors.size(), 2);
-        QCOMPARE(page->Edit1->text(), QStringLiteral("R&D"));
+        QCOMPARE(Edit1->text(), QStringLiteral("R&D"));
         QVERIFY(!QGuiApplication::overrideCursor());
         // The box waits for the user under the normal pointer, not the busy one.
         QCOMPARE(program->dialogs.errorsUnderWaitPointer, 0);

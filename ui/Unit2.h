@@ -34,13 +34,14 @@ public:
     // The filling step alone, for callers that show the window themselves.
     void setEntry(const store::LexiconEntry &entry);
 
-    QLabel *Panel1;
-    QFrame *Panel2;
-    QPlainTextEdit *Memo1;
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *Panel1;
+    QFrame *Panel2;
+    QPlainTextEdit *Memo1;
 };
 
 } // namespace ui

@@ -25,12 +25,11 @@ public:
     void Label8Click();
     void Label9Click();
 
+private:
+    platform::UrlOpener &m_opener;
     QLabel *Label1, *Label2, *Label3, *Label4;
     LinkLine *Label5, *Label6, *Label7, *Label8, *Label9;
     QLabel *Label13;
-
-private:
-    platform::UrlOpener &m_opener;
 };
 
 } // namespace ui

@@ -25,8 +25,6 @@ public:
     void setEntryWindow(TForm2 *window) { m_entryWindow = window; }
     void DBGrid1DblClick();
 
-    QTableView *DBGrid1;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -36,6 +34,7 @@ private:
     void showFirstRow();
     void nameGridByResult();
 
+    QTableView *DBGrid1;
     DataSource &m_source;
     TForm2 *m_entryWindow = nullptr;
 };

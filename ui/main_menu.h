@@ -13,7 +13,8 @@ namespace ui {
 // letter stays unmarked. Ampersands already in a caption are kept as text.
 QStringList withAccelerators(const QStringList &captions);
 
-// MainMenu1: "Lehetőségek" with its drop-down list.
+// MainMenu1: "Lehetőségek" with its drop-down list. The handles that create() makes, for TForm1
+// to wire; TForm1 holds them privately, and anything else finds the items by their object names.
 struct MainMenu {
     QMenu *Lehetsgek1 = nullptr;
     QAction *Lexikon1 = nullptr;

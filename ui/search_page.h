@@ -34,6 +34,12 @@ public:
     // At the end of start-up: an empty search box and the listing's count.
     void startupCompleted();
 
+private:
+    // Runs the statement under the wait pointer, then shows its count on the lexicon page; a
+    // failure is reported instead and ends the handler.
+    template <typename Run> void runStatement(Run run);
+    void showCount();
+
     QLabel *Label10;
     QLineEdit *Edit1;
     QPushButton *BitBtn1;
@@ -42,12 +48,6 @@ public:
     QLabel *Label12;
     QFrame *Panel2;
     QPushButton *BitBtn2;
-
-private:
-    // Runs the statement under the wait pointer, then shows its count on the lexicon page; a
-    // failure is reported instead and ends the handler.
-    template <typename Run> void runStatement(Run run);
-    void showCount();
 
     DataSource &m_source;
     platform::Dialogs &m_dialogs;

@@ -22,7 +22,6 @@ public:
 
     void setPanelText(StatusPanel panel, const QString &text);
     QString panelText(StatusPanel panel) const;
-    QLabel *panel(StatusPanel panel) const { return m_panels[panel]; }
 
 private:
     QLabel *m_panels[2];

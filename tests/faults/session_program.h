@@ -64,7 +64,7 @@ public:
         QString heading;
         ui::TForm2 *window = form2;
         QTimer::singleShot(0, window, [window, &heading] {
-            heading = window->Panel1->text();
+            heading = fixtures::child<QLabel>(window, "Panel1")->text();
             window->close();
         });
         fixtures::child<ui::LexiconPage>(form1, "TabSheet1")->DBGrid1DblClick();

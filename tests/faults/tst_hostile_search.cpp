@@ -33,6 +33,8 @@ class HostileSearchTest : public QObject {
     std::string reference;
     std::unique_ptr<RunningProgram> program;
     ui::SearchPage *page = nullptr;
+    QLineEdit *Edit1 = nullptr; // the search box
+    QLabel *Label12 = nullptr;  // the hit count
 
     std::vector<std::int64_t> keysTheGridCanReach()
     {
@@ -60,6 +62,8 @@ private slots:
         program = std::make_unique<RunningProgram>(lexicon);
         program->start();
         page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
+        Edit1 = fixtures::child<QLineEdit>(page, "Edit1");
+        Label12 = fixtures::child<QLabel>(page, "Label12");
         program->form1->selectPage(ui::SearchPageIndex);
     }
     void cleanup() { program.reset(); }
@@ -101,8 +105,8 @@ private slots:
     void hostileTextIsOnlySearchedFor()
     {
         QFETCH(QString, text);
-        page->Edit1->setText(text);
-        const QString typed = page->Edit1->text();
+        Edit1->setText(text);
+        const QString typed = Edit1->text();
         QCOMPARE(typed.size(), text.size()); // none of them is past what the box holds
         const std::string utf8 = typed.toStdString();
 
@@ -119,11 +123,11 @@ private slots:
                 referenceError = QString::fromUtf8(error.what());
             }
         }
-        const QString countBefore = page->Label12->text();
+        const QString countBefore = Label12->text();
 
         page->BitBtn1Click();
         const QStringList errors = program->dialogs.errors;
-        const QString count = page->Label12->text();
+        const QString count = Label12->text();
         const std::vector<std::int64_t> keys = keysTheGridCanReach();
 
         // Whatever the text, the program is still up, and the lexicon is as it was.
@@ -131,10 +135,10 @@ private slots:
         QCOMPARE(fixtures::fileBytes(program->workingCopyPath()), lexicon);
         QCOMPARE(program->dialogs.plainMessages, QStringList());
         const QString plain = QStringLiteral("abc");
-        page->Edit1->setText(plain);
+        Edit1->setText(plain);
         page->BitBtn1Click();
         QCOMPARE(
-            page->Label12->text(),
+            Label12->text(),
             QString::number(fixtures::literalSearchKeys(reference, plain.toStdString()).size()));
         QCOMPARE(program->dialogs.errors, errors);
 

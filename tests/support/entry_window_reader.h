@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/find_child.h"
 #include "tests/support/running_program.h"
 #include "ui/Unit2.h"
 
@@ -28,7 +29,8 @@ template <typename Act> ShownEntry readEntryWindowAfter(RunningProgram &program,
     QObject::connect(&reader, &QTimer::timeout, window, [window, &shown] {
         shown = {window->isVisible(),
                  window->isModal() || QApplication::activeModalWidget() == window,
-                 window->Panel1->text(), window->Memo1->toPlainText()};
+                 child<QLabel>(window, "Panel1")->text(),
+                 child<QPlainTextEdit>(window, "Memo1")->toPlainText()};
         window->close();
     });
     reader.start(0);
