@@ -1,5 +1,5 @@
-# Every setting a builder may give with -D, in one place. The README's "Build settings" table
-# lists the same.
+# Every setting a builder may give with -D, in one place. The "Build settings" table of
+# docs/building.md lists the same.
 
 # The maker's details on the about page, in the package metadata and in the Windows version
 # record. The defaults name the project and use example addresses and a fictional number.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Proves that CI passes on a brand-new machine: makes a Debian 12 chroot with nothing but the
 # base system, git and certificates, clones this repository's HEAD into it and runs
-# `CI=true bash .ci/run` there, cold toolchain and all. Slow (README.md gives the last run's
-# time), so it is run by hand, not by CI.
+# `CI=true bash .ci/run` there, cold toolchain and all. Slow (docs/reliability.md gives the last
+# run's time), so it is run by hand, not by CI.
 #
 # Usage: tools/check-ci-in-chroot.sh
 #   KEEP_CHROOT=1 keeps the chroot afterwards for a closer look.
