@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# Every setting a builder may give with -D, in one place.
 # Every setting a builder may give with -D, in one place. The README's "Build settings" table
 # lists the same.
 
