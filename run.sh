@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Builds Ferdolin and starts it.
 # Builds Ferdolin and starts it. The working copy of the lexicon is written into the current
 # directory while the program runs.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
 # Builds Ferdolin and runs the whole test suite headless.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"

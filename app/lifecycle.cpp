@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's start-up sequence and its two confirmed ways out.
 #include "app/lifecycle.h"
 
 #include "platform/dialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's life: start-up when the main window is first shown, and the ways out.
 #pragma once
 
 #include "store/working_copy.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program entry: the real dialogs, the desktop's opener and the built-in lexicon.
 // Ferdolin: a Hungarian specialist lexicon.
 #include "app/program.h"
 #include "platform/dialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Puts the program together; the built-in lexicon, and the settings made before any window.
 #include "app/program.h"
 
 #include "platform/embedded_resource.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's windows and life cycle, put together as the program entry needs them.
 #pragma once
 
 #include "app/lifecycle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Search and scrolling benchmarks.
 //   search_bench scale SOURCE.db TARGET.db FACTOR   copies the entries FACTOR times under new keys
 //   search_bench search RUNS DB...                  one line per lexicon and text: "<entries>

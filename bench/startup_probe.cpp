@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Start-up probe: the moment of the first paint after the listing is up, for bench/run.
 // Start-up probe: "ferdolin" builds the real windows and runs the real start-up; "floor" shows
 // a bare window with a 50-row table, the least any Qt Widgets program does. Either way the probe
 // prints the wall-clock moment (ns since the epoch) of the first paint after the listing is up,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Window watch: the time from a program's launch until its first window maps, for bench/run.
 // Window watch: starts a program on the X display and prints the nanoseconds from its launch
 // until it maps its first top-level window, then kills it. Mapping is seen as the server's
 // MapNotify on the root window, so nothing is polled and the watch itself costs no CPU.

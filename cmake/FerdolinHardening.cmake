@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# The hardening Debian's own packages get, for every target of the build.
 # The hardening Debian's own packages get (dpkg-buildflags with hardening=+all), for every
 # target of the build. The sanitizer and fuzzer presets turn it off: their instrumentation checks
 # the same things more closely, and _FORTIFY_SOURCE would hide calls from it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MPL-2.0
 # The same commit builds to the same bytes, wherever the tree lies and whenever it is built.
 #
 # The build's clock is the last commit's time, SOURCE_DATE_EPOCH; a builder who sets that

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# ferdolin_system_sources: the _windows.cpp or _posix.cpp file of a name, by system.
 # What differs by operating system follows one rule in every folder: <name>.h declares it,
 # <name>_windows.cpp serves Windows and <name>_posix.cpp every other system.
 # ferdolin_system_sources(target name...) adds the file for the system being built for. It

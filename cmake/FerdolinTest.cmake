@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MPL-2.0
 # One QtTest program per unit of behaviour, each registered with CTest and run headless.
 
 # A Windows build runs its tests under Wine, in a prefix of its own inside the build folder.

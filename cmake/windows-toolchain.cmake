@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# Building Ferdolin.exe on Linux over the static Qt and SQLite of tools/windows/toolchain.sh.
 # Building Ferdolin.exe on Linux: the static Qt and SQLite that tools/windows/toolchain.sh
 # caches, over the MinGW-w64 compilers of mingw-w64-x86_64.cmake. Qt's own toolchain file
 # sets up the host tools (moc, rcc, uic from the host's Qt 6) and the search roots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // libFuzzer target: our LIKE against the engine's on the same pattern and text.
 // The input's first byte chooses where the rest splits into pattern and text.
 #include "tests/oracle/stock_like.h"

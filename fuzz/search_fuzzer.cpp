@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// libFuzzer target: the store's search against the quoted-literal statement.
 // libFuzzer target: the store's search, with its text bound, against the quoted-literal
 // statement run straight through the engine on the same small lexicon. Both must find the same
 // rows in the same order, or fail alike.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Build-time tool: makes the lexicon database from its text source, or checks its schema.
 // Build-time tool: makes the lexicon database from its text source, or checks that a given
 // database has the lexicon's schema.
 //   build_lexicon SOURCE.tsv OUT.db

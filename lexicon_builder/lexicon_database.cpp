@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Writes the lexicon database and checks a database against the lexicon's schema.
 #include "lexicon_builder/lexicon_database.h"
 
 #include "store/sqlite_handle.h"

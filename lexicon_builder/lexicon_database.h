@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Writing the lexicon database, and checking a given database against the lexicon's schema.
 #pragma once
 
 #include "lexicon_builder/lexicon_source.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Reads the lexicon's text source, escapes and NULL meanings included.
 #include "lexicon_builder/lexicon_source.h"
 
 #include <charconv>

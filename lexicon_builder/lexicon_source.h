@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Reading the lexicon's text source: one entry a line, keys ascending.
 #pragma once
 
 #include <cstdint>

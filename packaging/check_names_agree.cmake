@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# Fails when the program, its desktop file and its metainfo disagree on their names.
 # The names that tie the program, its desktop file and its metainfo together must agree, or
 # desktops show no icon, software centres list no app, or the package advertises an old release.
 # The program itself takes the desktop file's name from the same CMake variable (FERDOLIN_APP_ID).

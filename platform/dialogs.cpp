@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's message boxes as Qt shows them, without icons or button glyphs.
 #include "platform/dialogs.h"
 
 #include <QAbstractButton>

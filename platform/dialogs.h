@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's message boxes, behind one seam so tests can answer them.
 #pragma once
 
 #include <QString>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The bytes of one of the program's own raw-data resources, without copying them.
 #pragma once
 
 #include <QByteArray>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's raw-data resources everywhere but Windows: Qt's, compiled in by rcc.
 #include "platform/embedded_resource.h"
 
 #include "platform/resource_bytes.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's raw-data resources on Windows: the module's own RT_RCDATA entries.
 #include "platform/embedded_resource.h"
 
 #include <windows.h>

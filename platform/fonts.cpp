@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Registers the built-in Tahoma faces and makes Tahoma fonts of a given height.
 #include "platform/fonts.h"
 
 #include "platform/resource_bytes.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Tahoma for the pixel layout, built in for the systems that lack it.
 #pragma once
 
 #include <QFont>

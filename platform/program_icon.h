@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's icon, for the application and its main window alike.
 #pragma once
 
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The bytes of a Qt resource, copied out only when the resource is compressed.
 #pragma once
 
 #include <QByteArray>

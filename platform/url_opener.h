@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Hands an address (mailto: or web) to the desktop, behind a seam tests can record.
 #pragma once
 
 #include <QString>

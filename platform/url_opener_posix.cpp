@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Hands an address to the desktop's own handler everywhere but Windows.
 #include "platform/url_opener.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Hands an address to the shell's "open" action on Windows, exactly as given.
 #include "platform/url_opener.h"
 
 #include <windows.h>

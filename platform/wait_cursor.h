@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program-wide database-wait pointer, for as long as the guard lives.
 #pragma once
 
 #include <QCursor>

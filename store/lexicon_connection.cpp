@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Opens the one connection to the working copy and applies its opening settings.
 #include "store/lexicon_connection.h"
 
 #include "store/like_function.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The one connection to the working copy, with its fixed parameters.
 #pragma once
 
 #include "store/sqlite_handle.h"

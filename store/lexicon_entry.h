@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// One row of the lexicon as the windows use it.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The one query: the listing, the search, its count and its rowsets of 50.
 #include "store/lexicon_query.h"
 
 #include <utility>

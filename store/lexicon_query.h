@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The one query through which every view of the lexicon passes.
 #pragma once
 
 #include "store/lexicon_connection.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Our LIKE registered on a connection in place of the engine's own.
 #include "store/like_function.h"
 
 #include "store/like_match.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Replaces the engine's two-argument LIKE on a connection with ours.
 #pragma once
 
 struct sqlite3;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The LIKE operator as the SQLite engine runs it, and its fast way for "%literal%".
 #include "store/like_match.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The LIKE operator exactly as the SQLite engine runs it without an ESCAPE clause.
 #pragma once
 
 #include <cstddef>

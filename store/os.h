@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The few places where the store meets the operating system differently on Windows.
 #pragma once
 
 // The few places where the store meets the operating system differently on Windows and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Where the store meets the operating system, everywhere but Windows.
 #include "store/os.h"
 
 #include <cerrno>

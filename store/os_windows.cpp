@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Where the store meets the operating system on Windows.
 #include "store/os.h"
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The name by which the current directory reaches a file.
 #include "store/relative_name.h"
 
 #include "store/os.h"

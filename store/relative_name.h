@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The name by which the current directory reaches the file at a path.
 #pragma once
 
 #include <string>

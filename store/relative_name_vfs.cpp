@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The engine's default file layer, taking a file's name as given instead of made absolute.
 #include "store/relative_name_vfs.h"
 
 #include "store/store_error.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// A file layer for the engine that takes a file's name as given.
 #pragma once
 
 namespace store {

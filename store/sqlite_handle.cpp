@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Owners of one sqlite3 connection handle and one statement handle.
 #include "store/sqlite_handle.h"
 
 #include "store/store_error.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Owners of one sqlite3 connection handle and one statement handle.
 #pragma once
 
 #include <cstdint>

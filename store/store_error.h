@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The error every store failure travels as.
 #pragma once
 
 #include <stdexcept>

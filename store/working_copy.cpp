@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The working copy on disk: its path, its name, and writing it in one step.
 #include "store/working_copy.h"
 
 #include "store/os.h"

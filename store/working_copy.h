@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The working copy on disk: its path, the name it is reached by, and how it is written.
 #pragma once
 
 #include "store/os.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The about page: its lines as designed, and which of them hand an address to the desktop.
 #include "platform/fonts.h"
 #include "tests/support/find_child.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program's own message boxes: no icons, and no glyphs on their buttons.
 // The program's own message boxes: no icon on the plain failure box or the question, and no
 // glyph on any of their buttons, whatever the style would put there.
 #include "platform/dialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The grid holds the whole result from the moment the result is active.
 // The grid holds the whole result from the moment the result is active: the scroll bar, the keys
 // and a screen reader reach every row, while the rows' texts are read 50 at a time, as far as a
 // view asks for them.

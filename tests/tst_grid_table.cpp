@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The grid as a screen reader's table: the whole result behind it, the rows in sight as children.
 // The grid as a screen reader's table: the whole result behind it, only the rows in sight as its
 // children, so reading every child reads the screen and not the result; each cell keeps its
 // true row and column, and the grid's events name the cell itself.

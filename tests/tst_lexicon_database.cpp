@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The database the builder writes, and the schema check that guards a given one.
 // The database the builder writes: the lexicon's file properties and schema, and the schema
 // check that guards a database given from outside.
 #include "lexicon_builder/lexicon_database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The lexicon grid and the entry window it opens.
 #include "platform/fonts.h"
 #include "store/lexicon_connection.h"

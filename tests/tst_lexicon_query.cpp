@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The store's one query against small fixture lexicons.
 // The store's one query against small fixture lexicons: opening settings, row order, search
 // semantics held against the quoted-literal statement, counting and rowset fetching.
 #include "store/lexicon_connection.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Reading the lexicon's text source: escapes, NULL, and errors that name their line.
 #include "lexicon_builder/lexicon_source.h"
 

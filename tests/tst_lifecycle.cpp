@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Start-up, and the two confirmed ways out, on the whole program with answering dialogs.
 #include "store/sqlite_handle.h"
 #include "tests/support/deep_folder.h"

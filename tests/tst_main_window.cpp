@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The main window's frame: size, pages, menu, hint line and clock.
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Searching from the search page, going back to the full listing, and what the page shows.
 #include "tests/support/fetch_all.h"
 #include "tests/support/find_child.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // The lexicon the build embeds has the shape the program is made for.
 #include "lexicon_builder/lexicon_database.h"
 #include "store/sqlite_handle.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// What only the Windows build does: the lexicon resource and the working copy's path.
 // What only the Windows build does: the lexicon as the module's own RT_RCDATA resource, and
 // the working copy path made of the wide-character current directory and "\Ferdolin.db".
 #include "platform/embedded_resource.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Prints this machine's enabled binary package sources, one line per suite.
 # Prints this machine's enabled binary package sources ("deb"), read from /etc/apt in both the
 # one-line and the deb822 form, one line per suite:
 #   [OPTIONS] URI SUITE COMPONENT...

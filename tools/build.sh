@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# The one way our scripts build: a preset of CMakePresets.json, in the preset's folder.
 # The one way our scripts build: installs what the build needs (the list tools/packages/build),
 # configures a preset of CMakePresets.json and builds it in the preset's folder (build_dir in
 # tools/lib/build-dir.sh prints it), or only the target named.

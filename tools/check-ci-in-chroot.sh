@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Proves that CI passes on a brand-new machine, in a fresh Debian 12 chroot.
 # Proves that CI passes on a brand-new machine: makes a Debian 12 chroot with nothing but the
 # base system, git and certificates, clones this repository's HEAD into it and runs
 # `CI=true bash .ci/run` there, cold toolchain and all. Slow (docs/reliability.md gives the last

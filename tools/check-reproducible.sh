@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Proves that what we ship is the same bytes from the same commit, built twice.
 # Proves that what we ship is the same bytes from the same commit: clones the commit twice, into
 # folders whose paths differ in length, and builds each as a release is built (the .deb, and
 # Ferdolin.exe with its installer and portable archive), minutes apart, under other umasks, time

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MPL-2.0
+# Draws Ferdolin's small artwork and writes it into resources/.
 """Draws Ferdolin's small artwork and writes it into resources/.
 
 Everything here is drawn from pixel maps and simple geometry defined in this

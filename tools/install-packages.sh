@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
 # Installs whichever of the named Debian packages are missing (as root, or through sudo).
 # Usage: tools/install-packages.sh [@LIST | PACKAGE]...
 #   @LIST names a list in tools/packages/ (for example @build).

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MPL-2.0
+# Builds resources/lexicon.tsv from the Hungarian LibreOffice help.
 r"""Build resources/lexicon.tsv from the Hungarian LibreOffice help.
 
 Input is the help tree shipped by Debian's ``libreoffice-help-hu`` package

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Runs the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 # Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer (the
 # asan preset) and runs the whole test suite there. A sanitizer report ends the process that made
 # it with a non-zero code, so the test fails, and so does this script. Leaks are checked too

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Soak run: 10,000 mixed user actions, watching memory and open file descriptors.
 # Soak run: 10,000 mixed user actions (searches, scrolling, entries opened, resets) in one
 # headless instance of the real program. Fails when resident memory grows by more than 1 MiB
 # after the warm-up, or the count of open file descriptors changes. Takes a minute or two, so it

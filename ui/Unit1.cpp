@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// TForm1, the main window: its menu, pages, status panels and clock.
 #include "ui/Unit1.h"
 
 #include "platform/dialogs.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// TForm1, the main window, and the names of its components.
 // The components of the main window and its pages keep the names of the window definition
 // (objectName and member alike). What each one is:
 //

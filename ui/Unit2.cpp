@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// TForm2, the entry window: one entry's term and meaning.
 #include "ui/Unit2.h"
 
 #include "platform/fonts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// TForm2, the entry window, and the names of its components.
 // The components of the entry window keep the names of the window definition (objectName and
 // member alike). What each one is:
 //

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// TabSheet3, "Bemutatkozás": the program's title and its maker's details.
 #include "ui/about_page.h"
 
 #include "platform/fonts.h"

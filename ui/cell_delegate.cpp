@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Paints a grid cell as one line of text, laying out only what can show.
 #include "ui/cell_delegate.h"
 
 #include <QAbstractItemView>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Paints a grid cell as one line of text cut at the cell's edge.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The clock's text: the short date and the long time.
 #pragma once
 
 #include <QDateTime>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// DataSource1: the query's current result as the grid's model.
 #include "ui/data_source.h"
 
 #include "platform/wait_cursor.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// DataSource1: shows the query's current result to the grid.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Buttons with a picture left of their caption, greyed when disabled.
 #include "ui/glyph_button.h"
 
 #include <QBitmap>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// A button with a picture left of its caption.
 #pragma once
 
 #include <QPushButton>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The grid's keys for a keyboard user.
 #include "ui/grid_keyboard.h"
 
 #include "ui/accessibility/grid_table.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The grid's keys for a keyboard user, on top of Tab's moving from cell to cell.
 #pragma once
 
 #include <QObject>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Hints: the short one as a tooltip, the long one as the status tip.
 #include "ui/hints.h"
 
 #include <QAction>

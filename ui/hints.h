@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Hints, "short|long": the tooltip and the status tip.
 #pragma once
 
 #include <QString>

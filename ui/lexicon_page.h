@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// TabSheet1, "Lexikon": the read-only grid over the query's current result.
 #pragma once
 
 #include <QWidget>

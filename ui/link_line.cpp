@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// A line of text that opens an address, by mouse or keyboard.
 #include "ui/link_line.h"
 
 #include "ui/accessibility/accessible_factory.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// MainMenu1, "Lehetőségek", and the accelerator letters of its items.
 #pragma once
 
 #include <QStringList>

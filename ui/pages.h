@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The main window's pages, in the order of their tabs.
 #pragma once
 
 namespace ui {

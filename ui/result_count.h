@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The hit count's caption on the search page, and the count as a screen reader hears it.
 #pragma once
 
 #include <QString>

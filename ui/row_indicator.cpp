@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The grid's indicator column, with a marker beside the current row.
 #include "ui/row_indicator.h"
 
 #include "ui/data_source.h"

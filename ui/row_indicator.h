@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The grid's indicator column: a narrow row header with a marker beside the current row.
 #pragma once
 
 #include <QHeaderView>

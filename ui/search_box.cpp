@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The search page's one-line text box.
 #include "ui/search_box.h"
 
 #include "ui/accessibility/accessible_factory.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The search page's one-line text box, whose text a screen reader hears as one run.
 #pragma once
 
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// TabSheet2, "Keresés": search the lexicon, or go back to the full listing.
 #pragma once
 
 #include "ui/pages.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// StatusBar1: panel 0 for hints and questions, panel 1 for the clock.
 #pragma once
 
 #include <QStatusBar>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Centres a window, frame included, on its screen.
 #pragma once
 
 class QPoint;

@@ -1,3 +1,5 @@
+; SPDX-License-Identifier: MPL-2.0
+; Who the installer installs for: the user who runs it, or all users.
 ; Who the installer installs for. Per user by default: no elevation, the program under the
 ; user's own programs folder (%LOCALAPPDATA%\Programs), registered under HKCU, the shortcut in
 ; the user's Start menu. For all users (the choice page, or /AllUsers on the command line): under

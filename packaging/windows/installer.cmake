@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# The build's targets for the Windows installer and the portable archive.
 # The Windows installer, made with Debian's makensis, and the portable archive:
 # "cmake --build <dir> --target installer" writes ferdolin-<version>-win64-setup.exe and
 # ferdolin-<version>-win64-portable.zip into the build folder (with the tests, also an installer

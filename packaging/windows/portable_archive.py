@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MPL-2.0
+# Makes the portable archive: Ferdolin.exe and the licence notices, the same bytes each time.
 """Makes the portable archive: Ferdolin.exe and the licence notices, the same bytes from the same
 inputs. Every entry has the build's time (SOURCE_DATE_EPOCH), a fixed mode and its place in name
 order, and carries no extra field: nothing of the umask, the files' own times or the order in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Reads the program over the accessibility bus on a virtual display.
 # Reads the program over the accessibility bus on a virtual display, in a private D-Bus session.
 # Usage: tests/bus/read-over-bus.sh PATH/TO/Ferdolin [SEARCH TEXT]
 # Needs Debian's xvfb, dbus, at-spi2-core, python3-pyatspi and xdotool.

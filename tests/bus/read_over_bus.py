@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MPL-2.0
+# Reads Ferdolin as a screen reader does, over the AT-SPI accessibility bus.
 """Reads Ferdolin as a screen reader does, over the AT-SPI accessibility bus.
 
 Run inside an X display and a private D-Bus session (see read-over-bus.sh). Starts the

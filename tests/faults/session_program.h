@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The whole program over its real lexicon, for the long-running session drivers.
 // The whole program over its real built-in lexicon, with dialogs that answer Yes, in a fresh
 // working directory of its own: what the long-running drivers (scripted_session,
 // soak_session) operate, one user action at a time.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// A long session of the real program, headless, for tools/soak.sh.
 // A long session of the real program, headless, for tools/soak.sh: mixed user actions
 // (searches with varied texts, scrolling, entries opened, resets) in one running instance, as
 // many as the first argument says (10,000 without one).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Search texts that try to break out of the statement or choke the text conversions.
 // Search texts that try to break out of the statement, or that the engine or the text
 // conversions might choke on. Each is typed into the search box and searched for: the program
 // answers exactly as the quoted-literal statement does on the same lexicon (the same entries,

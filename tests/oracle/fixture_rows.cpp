@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The fixture lexicons' rows: the awkward cases, and plain entries.
 #include "tests/oracle/fixture_rows.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Small fixture lexicons: one with the awkward cases, and plain entries.
 #pragma once
 
 #include "lexicon_builder/lexicon_source.h"

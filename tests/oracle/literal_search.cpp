@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The quoted-literal search statement, run straight through the engine.
 #include "tests/oracle/literal_search.h"
 
 namespace fixtures {

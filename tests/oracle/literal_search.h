@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The quoted-literal search statement: the reference every search is held against.
 #pragma once
 
 #include "store/sqlite_handle.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Fetches a query's whole result and gives its keys in order.
 #include "tests/oracle/query_keys.h"
 
 namespace fixtures {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Fetches a query's whole result and gives its keys in order.
 #pragma once
 
 #include "store/lexicon_query.h"

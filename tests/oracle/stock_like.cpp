@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Evaluates LIKE on an in-memory connection, with the engine's LIKE or ours.
 #include "tests/oracle/stock_like.h"
 
 #include "store/like_function.h"

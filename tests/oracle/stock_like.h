@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Evaluates "text LIKE pattern" with the engine's own LIKE or with ours.
 #pragma once
 
 #include <optional>

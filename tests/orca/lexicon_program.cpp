@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The whole program over a lexicon file of one's choosing, for timing a screen reader.
 // The whole program over a lexicon file of one's choosing instead of the built-in one, for
 // timing what a screen reader meets with the benchmark's large lexicons:
 //   lexicon_program LEXICON.db

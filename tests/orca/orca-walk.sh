@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Walks the program with the Orca screen reader, by keyboard alone, and checks what it says.
 # Walks the program with the Orca screen reader, by keyboard alone, on a virtual display of its
 # own and in a private D-Bus session, and checks what Orca says.
 # Usage: tests/orca/orca-walk.sh PATH/TO/Ferdolin

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# A headless Orca session around Ferdolin, driven by keyboard alone.
 """A headless Orca session around Ferdolin, driven by keyboard alone.
 
 Runs inside an X display and a private D-Bus session (see orca-walk.sh). Starts the accessibility

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MPL-2.0
+# A blind user's walk through Ferdolin with Orca, by keyboard alone.
 """A blind user's walk through Ferdolin with Orca, by keyboard alone.
 
 Checks what Orca says: the size of the whole result where the user asks where they are in the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MPL-2.0
+# Times Orca's flat review on each page of Ferdolin; a measurement, not a test.
 """Times Orca's flat review on each page of Ferdolin, and on the lexicon page at the top of the
 listing and after Ctrl+End, and prints what each flat review reads out. A measurement, not a
 test: run it under orca-walk.sh's display and bus, as

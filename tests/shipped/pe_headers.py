@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MPL-2.0
+# The PE headers of what we ship for Windows ask for ASLR and DEP.
 """The PE headers of what we ship for Windows, read from `objdump -p`: each file asks for ASLR
 with high entropy (dynamic base, high-entropy VA) and for DEP (NX compatible). The programs we
 link ourselves (--linked-here) also keep their relocations, without which Windows cannot move

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The path of a folder whose text is exactly as long as a test asks.
 #pragma once
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Looks in on a connection's statements every so many engine steps.
 #include "tests/support/engine_steps.h"
 
 #include <sqlite3.h>

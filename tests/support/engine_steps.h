@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Looks in on a connection's statements every so many engine steps, to fail them at any row.
 #pragma once
 
 #include "store/sqlite_handle.h"

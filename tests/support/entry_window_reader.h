@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Reports what the entry window showed while it was open.
 #pragma once
 
 #include "tests/support/find_child.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Dialogs and an address opener that answer and record, for the window tests.
 #pragma once
 
 #include "platform/dialogs.h"

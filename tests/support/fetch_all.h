@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Reads a model to its last row and gives the number of rows a view can reach.
 #pragma once
 
 #include <QAbstractItemModel>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The descendant of a window with a given object name and type, or a stopped test.
 #pragma once
 
 #include <QObject>

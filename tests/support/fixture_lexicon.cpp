@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Writes fixture lexicons and files, and reads a statement's first value.
 #include "tests/support/fixture_lexicon.h"
 
 #include "lexicon_builder/lexicon_database.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Fixture lexicon databases, files of given bytes, and one-value statements.
 #pragma once
 
 #include "lexicon_builder/lexicon_source.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program as main() puts it together, over a lexicon of the test's choosing.
 #include "tests/support/running_program.h"
 
 #include "platform/fonts.h"

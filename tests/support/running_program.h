@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The program as main() puts it together, with answering dialogs and its own directory.
 #pragma once
 
 #include "app/program.h"

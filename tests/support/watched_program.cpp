@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The started program with Qt's model checks watching the grid's data source.
 #include "tests/support/watched_program.h"
 
 #include "tests/support/find_child.h"

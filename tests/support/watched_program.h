@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// The started program with Qt's model checks watching the grid's data source.
 #pragma once
 
 #include "tests/support/running_program.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# run_as_root: runs a script again through sudo unless it is root already.
 # shellcheck shell=bash
 # Sourced by the scripts that need root powers.
 # run_as_root VARIABLES SCRIPT [ARGUMENTS...]: as root, returns at once; otherwise runs SCRIPT

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# build_dir: the folder a CMake preset builds in, read from CMakePresets.json.
 # shellcheck shell=bash
 # Sourced by the scripts that use what a build made. CMakePresets.json alone says where each
 # preset builds, and cmake/windows-toolchain.cmake where the Windows toolchain is cached; the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# take_build_lock: builds on a shared machine take turns.
 # shellcheck shell=bash
 # Sourced by the scripts that build: builds on a shared machine take turns.
 # take_build_lock FILE: waits for the lock on FILE and holds it until the script ends. A script

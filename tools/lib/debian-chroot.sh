@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# A fresh Debian 12 chroot for the by-hand checks, removed on exit unless kept.
 # shellcheck shell=bash
 # A fresh Debian 12 chroot for the by-hand checks (tools/check-deb-in-chroot.sh,
 # tools/check-ci-in-chroot.sh): sourced, not run. The caller runs as root and sets root_dir (the

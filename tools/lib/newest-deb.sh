@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# newest_deb: the newest Ferdolin package in a folder.
 # shellcheck shell=bash
 # Sourced by the scripts that take the Debian package of a build.
 # newest_deb FOLDER: prints the newest ferdolin_*.deb in FOLDER (an older version's may lie

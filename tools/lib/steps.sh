@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# step: runs a script's work in named steps, timed, and ends naming the one that fails.
 # shellcheck shell=bash
 # Sourced by the scripts that report their work in steps. The caller runs with set -e.
 #   step WHAT COMMAND...  runs COMMAND as the step WHAT: says when it starts and how long it took,

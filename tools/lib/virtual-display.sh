@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# start_virtual_display: an Xvfb display of the script's own.
 # shellcheck shell=bash
 # Sourced by the scripts that run the program on a virtual display of their own.
 # start_virtual_display RUNTIME_DIR: starts Xvfb, numbered by the server once it listens, so that

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Checks the Windows installer and the portable archive under Wine.
 # Checks the Windows installer and the portable archive under Wine (check_installer.py says
 # what is checked), with our Wine settings, on a virtual display of its own that ends with it.
 # Usage: tools/windows/check-installer.sh --installer SETUP.exe

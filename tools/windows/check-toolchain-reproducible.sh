@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Proves that the Windows toolchain is the same bytes however it is built.
 # Proves that the Windows toolchain (tools/windows/toolchain.sh) is the same bytes however it is
 # built, so that a machine which builds its cache anew links the same Ferdolin.exe: builds the
 # cache twice from nothing, in work folders whose paths differ in length, minutes apart, under

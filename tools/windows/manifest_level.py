@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MPL-2.0
+# The execution level that a Windows program's manifests request.
 """The execution level that a Windows program's manifests request (asInvoker, highestAvailable
 or requireAdministrator), or "none" when it has no manifest or the manifest names no level.
 Windows reads that level before the program starts: requireAdministrator and highestAvailable

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Builds the Windows program and runs the whole test suite under Wine.
 # Builds the Windows program, installer and portable archive (tools/windows/build.sh), then runs
 # the whole test suite under Wine in a fresh prefix, the checks of the installer and the archive
 # among them (tools/windows/check-installer.sh).

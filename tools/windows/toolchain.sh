@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Builds and caches the static Qt and SQLite that Ferdolin.exe links against.
 # Builds what Ferdolin.exe links against, once, into a cache outside the clone:
 #   a static Qt 6.4 (Core, Gui, Widgets, Test; the "windows" and "offscreen" platforms) from
 #   Debian's qt6-base source package, and a static SQLite from Debian's sqlite3 source package,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
+# Runs a test program under Wine with a fresh drive root and a read-only folder.
 # Runs a test program under Wine (wine-test.sh), in a prefix of its own, with two places that
 # only the harness can make:
 #   FERDOLIN_SCRATCH_DRIVE     a drive letter whose root is a fresh, empty folder;

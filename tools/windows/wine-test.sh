@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MPL-2.0
 # Runs a cross-built QtTest program under Wine, as CTest's emulator for the Windows build.
 # Usage: wine-test.sh WINEPREFIX PROGRAM.exe [ARGUMENTS...]
 # The prefix is made on first use (wine-prefix.sh). Under Wine a Windows QtTest program prints nothing to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Qt 6.4.2: own interfaces come through factories that see every object; goes with the last one.
 #pragma once
 

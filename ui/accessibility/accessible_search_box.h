@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Qt 6.4.2: a line edit gives each offset an empty attribute run; goes with a Qt giving one run.
 #pragma once
 

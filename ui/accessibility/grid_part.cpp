@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Qt 6.4.2: its table cell classes are private, so our table has its own; goes with grid_table.h.
 #include "ui/accessibility/grid_part.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Qt 6.4.2: a table's children are all its cells, which Orca walks whole; no Qt mends it yet.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MPL-2.0
 // Qt 6.4.2: a shown widget is reported "showing", never "visible"; goes when a Qt reports both.
 #pragma once
 

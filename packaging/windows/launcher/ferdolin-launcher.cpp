@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MPL-2.0
+// Starts Ferdolin from the Start menu in a folder of its own, as ferdolin-launcher does.
 // Starts Ferdolin from the Start menu, as ferdolin-launcher does on Linux. The program keeps its
 // working copy (Ferdolin.db) in the folder it is started in. A shortcut names one fixed folder,
 // and the shortcut of an install for all users serves every user of the machine, so the folder
