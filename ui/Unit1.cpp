@@ -12,6 +12,7 @@
 #include "ui/lexicon_page.h"
 #include "ui/search_page.h"
 #include "ui/status_panels.h"
+#include "ui/window_fit.h"
 #include "ui/window_placement.h"
 
 #include <QAction>
@@ -60,6 +61,10 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
     StatusBar1->setGeometry(0, 552 - StatusPanels::kHeight, 702, StatusPanels::kHeight);
     createMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    new WindowFit(this, client, [this](QWidget *holder) {
+        takeCentralWidget();
+        setCentralWidget(holder);
+    });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

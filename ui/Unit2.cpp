@@ -4,6 +4,7 @@
 
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
+#include "ui/window_fit.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -22,8 +23,12 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(platform::tahoma(11));
     setFixedSize(410, 347);
+    // The client area, which scrolls inside the window where the window does not fit the screen.
+    auto *client = new QWidget(this);
+    client->setFixedSize(size());
+    new WindowFit(this, client, [this](QWidget *holder) { holder->setParent(this); });
 
-    Panel1 = new QLabel(QStringLiteral("Panel1"), this);
+    Panel1 = new QLabel(QStringLiteral("Panel1"), client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 410, 41);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -32,7 +37,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Panel1->setFont(platform::tahoma(15, true, true));
 
     // Panel2: a raised edge, a 5-pixel border, then a lowered inner bevel round the text.
-    Panel2 = new QFrame(this);
+    Panel2 = new QFrame(client);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(0, 41, 410, 306);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);

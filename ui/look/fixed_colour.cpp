@@ -48,9 +48,8 @@ void FixedTextColour::apply()
         QPalette groupSystem = system;
         groupSystem.setCurrentColorGroup(group);
         const QColor background = m_background(groupSystem);
-        const QColor designed = platform::highContrastAsked()
-                                    ? system.color(group, m_textRole)
-                                    : m_designed(groupSystem);
+        const QColor designed = platform::highContrastAsked() ? system.color(group, m_textRole)
+                                                              : m_designed(groupSystem);
         palette.setColor(group, m_textRole, readableOn(designed, background, contrast));
         palette.setColor(group, m_backgroundRole, background);
     }
@@ -65,7 +64,7 @@ QColor tabPageBackground(QWidget *tabWidget)
     QImage pixel(1, 1, QImage::Format_RGB32);
     pixel.fill(tabWidget->palette().color(QPalette::Window));
     tabWidget->render(&pixel, QPoint(), QRegion(QRect(middle, QSize(1, 1))),
-                                             QWidget::DrawWindowBackground);
+                      QWidget::DrawWindowBackground);
     return pixel.pixelColor(0, 0);
 }
 
