@@ -111,8 +111,8 @@ void WindowFit::fit()
     // What the window holds besides the client (a menu bar) stays as it is.
     const QWidget *holder = m_scrollArea ? static_cast<QWidget *>(m_scrollArea) : m_client;
     const QSize around = m_window->size() - holder->size();
-    const QSize room = available.size() - QSize(frame.left() + frame.right(),
-                                                frame.top() + frame.bottom()) - around;
+    const QSize room = available.size() -
+                       QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) - around;
     const int bar = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
     const QSize size = fittedClientSize(m_client->size(), room, QSize(bar, bar));
     if (size == m_client->size() && !m_scrollArea)
