@@ -56,10 +56,10 @@ private:
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%lld %ld\n",
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                usage.ru_maxrss);
+    std::printf(
+        "%lld %ld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+        usage.ru_maxrss);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -92,8 +92,8 @@ int runFerdolin(const char *layoutPath)
     const std::function<void()> then = [&form, grid, layoutPath] {
         if (!layoutPath)
             reportAndEnd();
-        const bool written = bench::writeLayout(
-            bench::captureLayout(form, *grid, kLayoutRows), QString::fromLocal8Bit(layoutPath));
+        const bool written = bench::writeLayout(bench::captureLayout(form, *grid, kLayoutRows),
+                                                QString::fromLocal8Bit(layoutPath));
         QCoreApplication::exit(written ? 0 : 1);
     };
     FirstPaint probe([grid] { return grid->model()->rowCount() > 0; }, then);
