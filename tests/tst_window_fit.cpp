@@ -83,10 +83,8 @@ private slots:
         QTest::newRow("fits exactly") << client << client;
         QTest::newRow("too low: a bar down") << QSize(900, 400) << QSize(702 + 15, 400);
         QTest::newRow("too narrow: a bar across") << QSize(650, 700) << QSize(650, 552 + 15);
-        QTest::newRow("a bar across makes one down needed")
-            << QSize(650, 560) << QSize(650, 560);
-        QTest::newRow("a bar down makes one across needed")
-            << QSize(710, 400) << QSize(710, 400);
+        QTest::newRow("a bar across makes one down needed") << QSize(650, 560) << QSize(650, 560);
+        QTest::newRow("a bar down makes one across needed") << QSize(710, 400) << QSize(710, 400);
         QTest::newRow("too small both ways") << QSize(500, 300) << QSize(500, 300);
     }
     void theScrollBarsAreLeftRoomFor()
@@ -99,8 +97,8 @@ private slots:
     void bothWindowsLieOnTheScreen()
     {
         showEntryWindow();
-        for (const QWidget *window : {static_cast<QWidget *>(program->form1),
-                                      static_cast<QWidget *>(program->form2)}) {
+        for (const QWidget *window :
+             {static_cast<QWidget *>(program->form1), static_cast<QWidget *>(program->form2)}) {
             const QRect available = window->screen()->availableGeometry();
             QVERIFY2(available.contains(frameRect(window)),
                      qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
@@ -196,17 +194,21 @@ int main(int argc, char *argv[])
     for (const QString &screen : screens) {
         const QStringList size = screen.split(QLatin1Char('x'));
         const int width = size.value(0).toInt(), height = size.value(1).toInt();
-        screenList.append(QJsonObject{{"name", screen}, {"x", left}, {"y", 0},
-                                      {"width", width}, {"height", height},
-                                      {"logicalDpi", 96}, {"logicalBaseDpi", 96}});
+        screenList.append(QJsonObject{{"name", screen},
+                                      {"x", left},
+                                      {"y", 0},
+                                      {"width", width},
+                                      {"height", height},
+                                      {"logicalDpi", 96},
+                                      {"logicalBaseDpi", 96}});
         left += width;
     }
     const QString config = folder.filePath(QStringLiteral("screens.json"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 2;
-    file.write(QJsonDocument(QJsonObject{{"windowFrameMargins", true}, {"screens", screenList}})
-                   .toJson());
+    file.write(
+        QJsonDocument(QJsonObject{{"windowFrameMargins", true}, {"screens", screenList}}).toJson());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::toNativeSeparators(config).toUtf8());
     qputenv("QT_SCALE_FACTOR", scale);

@@ -2,9 +2,12 @@
 // Paints a grid cell as one line of text, laying out only what can show.
 #include "ui/cell_delegate.h"
 
+#include "ui/look/contrast.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QPen>
 
 #include <algorithm>
 
@@ -54,26 +57,53 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const QWidget *widget = cell.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
 
-    // The background (and the selection's), then the text in a single layout.
-    const QString text = cell.text;
-    cell.text.clear();
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
-
-    const bool selected = cell.state & QStyle::State_Selected;
     const QPalette::ColorGroup group =
         cell.state & QStyle::State_Enabled
             ? (cell.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive)
             : QPalette::Disabled;
+    const bool selected = cell.state & QStyle::State_Selected;
+    // The current cell is filled with the selection's colour while the grid has the focus, and
+    // framed; with the focus elsewhere it keeps a paler fill, so the row can still be found.
+    const bool gridHasFocus = m_view->hasFocus();
+    const QString text = cell.text;
+    cell.text.clear();
+    QColor textColour =
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    if (selected && !gridHasFocus) {
+        cell.state &= ~QStyle::State_Selected;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        const QColor fill = look::mixed(cell.palette.color(group, QPalette::Base),
+                                        cell.palette.color(group, QPalette::Highlight), 0.3);
+        painter->fillRect(cell.rect, fill);
+        textColour = look::readableOn(cell.palette.color(group, QPalette::Text), fill,
+                                      look::neededContrast(cell.font));
+    } else if (selected) {
+        // The selection's own pair is not always readable (Fusion's white on light blue): the
+        // fill darkens or lightens until it is.
+        const QColor highlight = cell.palette.color(group, QPalette::Highlight);
+        const QColor fill = look::readableOn(highlight, textColour,
+                                             look::neededContrast(cell.font) * look::kStrokeMargin);
+        cell.palette.setColor(group, QPalette::Highlight, fill);
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    } else {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    }
+
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     painter->save();
     painter->setFont(cell.font);
-    painter->setPen(
-        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(textColour);
     // Cut at the cell's edge, as the stock delegate cuts, not at the text's margin.
     painter->setClipRect(cell.rect);
     painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
                       text);
+    if (selected && gridHasFocus) {
+        // In the window's text colour, which stands out from both the fill and the grid's base.
+        painter->setPen(QPen(QApplication::palette(widget).color(group, QPalette::WindowText), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(cell.rect).adjusted(1, 1, -1, -1));
+    }
     painter->restore();
 }
 

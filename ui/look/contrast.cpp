@@ -70,4 +70,13 @@ QColor readableOn(const QColor &designed, const QColor &background, double contr
     return atLightness(designed, far);
 }
 
+QColor mixed(const QColor &from, const QColor &to, double share)
+{
+    const auto channel = [share](double a, double b) { return float(a + (b - a) * share); };
+    const QColor one = from.toRgb(), other = to.toRgb();
+    return QColor::fromRgbF(channel(one.redF(), other.redF()),
+                            channel(one.greenF(), other.greenF()),
+                            channel(one.blueF(), other.blueF()));
+}
+
 } // namespace ui::look

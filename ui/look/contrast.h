@@ -11,6 +11,9 @@ namespace ui::look {
 // WCAG's least contrast for text: normal text, and large text (24 px, or 19 px bold).
 constexpr double kNormalTextContrast = 4.5;
 constexpr double kLargeTextContrast = 3.0;
+// A colour that has to be adjusted aims this much past the contrast asked: small glyphs' strokes
+// cover few pixels whole, so what the eye gets is a little short of the colour's own contrast.
+constexpr double kStrokeMargin = 1.1;
 
 double relativeLuminance(const QColor &colour);
 // From 1 (the same luminance) to 21 (black on white), whichever of the two is lighter.
@@ -22,5 +25,8 @@ double neededContrast(const QFont &font);
 // lighter or darker, as little as reaches the contrast (or as far as it goes, where even white
 // or black would not).
 QColor readableOn(const QColor &designed, const QColor &background, double contrast);
+
+// `share` of the way from one colour to the other, channel by channel.
+QColor mixed(const QColor &from, const QColor &to, double share);
 
 } // namespace ui::look

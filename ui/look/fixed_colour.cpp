@@ -11,7 +11,6 @@
 #include <QWidget>
 
 namespace ui::look {
-
 FixedTextColour::FixedTextColour(QWidget *widget, QPalette::ColorRole textRole,
                                  QPalette::ColorRole backgroundRole, PaletteColour designed,
                                  PaletteColour background)
@@ -44,13 +43,16 @@ void FixedTextColour::apply()
     const QPalette system = QApplication::palette(m_widget);
     QPalette palette = m_widget->palette();
     const double contrast = neededContrast(m_widget->font());
+    const double aimedAt = contrast * kStrokeMargin;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         QPalette groupSystem = system;
         groupSystem.setCurrentColorGroup(group);
         const QColor background = m_background(groupSystem);
         const QColor designed = platform::highContrastAsked() ? system.color(group, m_textRole)
                                                               : m_designed(groupSystem);
-        palette.setColor(group, m_textRole, readableOn(designed, background, contrast));
+        const bool readable = contrastRatio(designed, background) >= contrast;
+        palette.setColor(group, m_textRole,
+                         readable ? designed : readableOn(designed, background, aimedAt));
         palette.setColor(group, m_backgroundRole, background);
     }
     m_widget->setPalette(palette);
