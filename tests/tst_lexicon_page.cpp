@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -70,9 +71,10 @@ class LexiconPageTest : public QObject {
     }
 
     // The grid's picture is the stock delegate's, at the start of the rows and well into the
-    // long meanings.
+    // long meanings. The current cell is marked in a way of our own, so none is current here.
     void expectStockPicture()
     {
+        grid->selectionModel()->clear();
         QStyledItemDelegate stock;
         for (int scrolled : {0, 2000}) {
             grid->horizontalScrollBar()->setValue(scrolled);
@@ -88,6 +90,39 @@ private slots:
         grid = program->grid();
     }
     void cleanup() { program.reset(); }
+
+    // The current cell shows whether the grid has the keyboard focus: framed with it, a paler
+    // fill without; the other cells look the same either way.
+    void theCurrentCellShowsTheFocus()
+    {
+        program->start();
+        program->form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form1));
+        const QRect current = grid->visualRect(grid->model()->index(0, 0));
+        const QRect other = grid->visualRect(grid->model()->index(2, 0));
+        const auto cellPicture = [this](const QRect &cell) {
+            return grid->viewport()->grab(cell).toImage();
+        };
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        const QImage focused = cellPicture(current), otherFocused = cellPicture(other);
+        program->form1->findChild<QTabBar *>()->setFocus();
+        QTRY_VERIFY(!grid->hasFocus());
+        const QImage unfocused = cellPicture(current);
+        QCOMPARE(cellPicture(other), otherFocused);
+        int changed = 0;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+        QVERIFY2(changed > focused.width() * focused.height() / 2,
+                 qPrintable(QStringLiteral("%1 of %2 pixels differ")
+                                .arg(changed)
+                                .arg(focused.width() * focused.height())));
+        // The frame: the cell's edge is not its fill.
+        const QRgb edge = focused.pixel(1, focused.height() / 2);
+        const QRgb fill = focused.pixel(focused.width() - 4, 3);
+        QVERIFY(edge != fill);
+    }
 
     void gridLooksAsDesigned()
     {

@@ -66,7 +66,8 @@ QRect inWindow(const QWidget *widget, const QRect &area)
 
 Text whole(const QWidget *widget, int inset = 0)
 {
-    return {widget->objectName(), inWindow(widget, widget->rect().adjusted(inset, inset, -inset, -inset)),
+    return {widget->objectName(),
+            inWindow(widget, widget->rect().adjusted(inset, inset, -inset, -inset)),
             widget->font()};
 }
 
@@ -116,13 +117,15 @@ class ReadableColoursTest : public QObject {
         QList<Text> texts;
         const auto *tabs = fixtures::child<QTabWidget>(window(), "PageControl1");
         for (int tab = 0; tab < tabs->count(); ++tab)
-            texts.append({tabs->tabText(tab),
-                          inWindow(tabs->tabBar(), tabs->tabBar()->tabRect(tab).adjusted(4, 4, -4, -3)),
-                          tabs->tabBar()->font()});
+            texts.append(
+                {tabs->tabText(tab),
+                 inWindow(tabs->tabBar(), tabs->tabBar()->tabRect(tab).adjusted(4, 4, -4, -3)),
+                 tabs->tabBar()->font()});
         QMenuBar *menu = window()->menuBar();
-        texts.append({QStringLiteral("Lehetőségek"),
-                      inWindow(menu, menu->actionGeometry(menu->actions().first()).adjusted(2, 2, -2, -2)),
-                      menu->font()});
+        texts.append(
+            {QStringLiteral("Lehetőségek"),
+             inWindow(menu, menu->actionGeometry(menu->actions().first()).adjusted(2, 2, -2, -2)),
+             menu->font()});
         const auto *statusBar = fixtures::child<QWidget>(window(), "StatusBar1");
         for (const char *panel : {"Panel0", "Panel1"})
             texts.append(whole(fixtures::child<QLabel>(statusBar, panel), 1));
@@ -160,12 +163,12 @@ private slots:
         QList<Text> lexicon = chromeTexts();
         const QHeaderView *titles = grid->horizontalHeader();
         for (int column = 0; column < 2; ++column)
-            lexicon.append({QStringLiteral("title %1").arg(column),
-                            inWindow(titles->viewport(),
-                                     QRect(titles->sectionViewportPosition(column) + 2, 2,
-                                           std::min(titles->sectionSize(column), 200) - 4,
-                                           titles->height() - 4)),
-                            titles->font()});
+            lexicon.append(
+                {QStringLiteral("title %1").arg(column),
+                 inWindow(titles->viewport(), QRect(titles->sectionViewportPosition(column) + 2, 2,
+                                                    std::min(titles->sectionSize(column), 200) - 4,
+                                                    titles->height() - 4)),
+                 titles->font()});
         const auto cell = [grid](int row, int column) {
             const QRect rect = grid->visualRect(grid->model()->index(row, column));
             return inWindow(grid->viewport(), rect.intersected(grid->viewport()->rect()));
@@ -176,9 +179,9 @@ private slots:
                                 cell(row, column), grid->font()});
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
-        expectReadable(window(), lexicon + QList<Text>{{"current cell, grid focused",
-                                                        cell(0, 0).adjusted(3, 3, -3, -3),
-                                                        grid->font()}});
+        expectReadable(window(),
+                       lexicon + QList<Text>{{"current cell, grid focused",
+                                              cell(0, 0).adjusted(3, 3, -3, -3), grid->font()}});
         window()->findChild<QTabBar *>()->setFocus();
         QTRY_VERIFY(!grid->hasFocus());
         expectReadable(window(), {{"current cell, focus elsewhere", cell(0, 0), grid->font()}});
@@ -194,7 +197,8 @@ private slots:
         for (const char *name : {"BitBtn1", "BitBtn2"}) {
             const auto *button = fixtures::child<QAbstractButton>(window(), name);
             // The caption's right half: the picture sits left of it.
-            const QRect right(button->width() / 2, 4, button->width() / 2 - 4, button->height() - 8);
+            const QRect right(button->width() / 2, 4, button->width() / 2 - 4,
+                              button->height() - 8);
             search.append({name, inWindow(button, right), button->font()});
         }
         expectReadable(window(), search);
@@ -211,9 +215,10 @@ private slots:
         program->form2->setEntry({"Kifejezés", "Jelentése, hosszan.", 1});
         program->form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(program->form2));
-        expectReadable(program->form2,
-                       {whole(fixtures::child<QLabel>(program->form2, "Panel1"), 3),
-                        whole(fixtures::child<QPlainTextEdit>(program->form2, "Memo1")->viewport())});
+        expectReadable(
+            program->form2,
+            {whole(fixtures::child<QLabel>(program->form2, "Panel1"), 3),
+             whole(fixtures::child<QPlainTextEdit>(program->form2, "Memo1")->viewport())});
         program->form2->hide();
     }
 };
