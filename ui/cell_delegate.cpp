@@ -57,7 +57,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     cell.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
-    const bool selected = cell.state & QStyle::State_Selected;
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
     const QPalette::ColorGroup group =
         cell.state & QStyle::State_Enabled
             ? (cell.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive)
