@@ -10,11 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <signal.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): kill() is POSIX's, not <csignal>'s
 #include <spawn.h>
 #include <sys/wait.h>
 
-extern char **environ;
+// POSIX has the program declare it; glibc declares it too, but only under _GNU_SOURCE.
+extern char **environ; // NOLINT(readability-redundant-declaration)
 
 namespace {
 

@@ -23,9 +23,9 @@ namespace {
 
 std::string fixturePath()
 {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("ferdolin-search-fuzz-" + std::to_string(getpid()) + ".db"))
-                                 .string();
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("ferdolin-search-fuzz-" + std::to_string(getpid()) + ".db"))
+                           .string();
     // The awkward rows, and one whose meaning is not valid UTF-8.
     std::vector<lexicon_builder::SourceEntry> entries = fixtures::awkwardEntries();
     entries.push_back({50, "hibás", "kisbetűs \xed\xa0\x80 hibás bájtok \xc3"});

@@ -32,11 +32,11 @@ void likeFunction(sqlite3_context *context, int, sqlite3_value **argv)
     // The pattern is a bound parameter, the same for every row of the statement, so it is
     // prepared once and kept with the statement.
     if (auto *kept = static_cast<LikePattern *>(sqlite3_get_auxdata(context, 0))) {
-        sqlite3_result_int(context, kept->matches(text, length));
+        sqlite3_result_int(context, kept->matches(text, length) ? 1 : 0);
         return;
     }
     auto prepared = std::make_unique<LikePattern>(pattern);
-    sqlite3_result_int(context, prepared->matches(text, length));
+    sqlite3_result_int(context, prepared->matches(text, length) ? 1 : 0);
     sqlite3_set_auxdata(context, 0, prepared.release(), deletePattern);
 }
 

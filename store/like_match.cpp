@@ -40,6 +40,36 @@ unsigned readChar(const unsigned char *&p)
     return c;
 }
 
+Outcome compare(const unsigned char *pattern, const unsigned char *text);
+
+// After a "%": tries the rest of the pattern, which follows the character c, at every place
+// where c occurs in the text.
+Outcome compareAtEach(unsigned c, const unsigned char *pattern, const unsigned char *text)
+{
+    if (c < 0x80) {
+        const char stop[3] = {char(upperAscii(c)), char(lowerAscii(c)), 0};
+        while (true) {
+            text += std::strcspn(reinterpret_cast<const char *>(text), stop);
+            if (*text == 0)
+                break;
+            ++text;
+            const Outcome outcome = compare(pattern, text);
+            if (outcome != NoMatch)
+                return outcome;
+        }
+    } else {
+        unsigned c2;
+        while ((c2 = readChar(text)) != 0) {
+            if (c2 != c)
+                continue;
+            const Outcome outcome = compare(pattern, text);
+            if (outcome != NoMatch)
+                return outcome;
+        }
+    }
+    return NoWildcardMatch;
+}
+
 Outcome compare(const unsigned char *pattern, const unsigned char *text)
 {
     unsigned c;
@@ -52,29 +82,7 @@ Outcome compare(const unsigned char *pattern, const unsigned char *text)
             }
             if (c == 0)
                 return Match;
-            // Try the rest of the pattern at every place where its next character occurs.
-            if (c < 0x80) {
-                const char stop[3] = {char(upperAscii(c)), char(lowerAscii(c)), 0};
-                while (true) {
-                    text += std::strcspn(reinterpret_cast<const char *>(text), stop);
-                    if (*text == 0)
-                        break;
-                    ++text;
-                    const Outcome outcome = compare(pattern, text);
-                    if (outcome != NoMatch)
-                        return outcome;
-                }
-            } else {
-                unsigned c2;
-                while ((c2 = readChar(text)) != 0) {
-                    if (c2 != c)
-                        continue;
-                    const Outcome outcome = compare(pattern, text);
-                    if (outcome != NoMatch)
-                        return outcome;
-                }
-            }
-            return NoWildcardMatch;
+            return compareAtEach(c, pattern, text);
         }
         const unsigned c2 = readChar(text);
         if (c == c2)
@@ -89,6 +97,32 @@ Outcome compare(const unsigned char *pattern, const unsigned char *text)
 }
 
 bool isContinuation(unsigned char c) { return (c & 0xc0) == 0x80; }
+
+// What a lead byte asks to follow it: how many continuation bytes, and the range that the first
+// of them must lie in. None (more is 0) for a byte that leads no character.
+struct Lead {
+    int more;
+    unsigned low;
+    unsigned high;
+};
+
+Lead leadOf(unsigned char c)
+{
+    if (c >= 0xc2 && c <= 0xdf)
+        return {1, 0x80, 0xbf};
+    if (c >= 0xe0 && c <= 0xef) // no overlong forms, no surrogates
+        return {2, c == 0xe0 ? 0xa0u : 0x80u, c == 0xed ? 0x9fu : 0xbfu};
+    if (c >= 0xf0 && c <= 0xf4) // no overlong forms, nothing past U+10FFFF
+        return {3, c == 0xf0 ? 0x90u : 0x80u, c == 0xf4 ? 0x8fu : 0xbfu};
+    return {0, 0, 0};
+}
+
+// Where the byte first occurs from `from` to `last`, or just past last when it does not.
+const char *nextOf(unsigned char byte, const char *from, const char *last)
+{
+    const void *found = std::memchr(from, byte, size_t(last - from) + 1);
+    return found != nullptr ? static_cast<const char *>(found) : last + 1;
+}
 
 bool hasZeroOrHighByte(std::uint64_t word)
 {
@@ -124,34 +158,16 @@ bool isPlainUtf8(std::string_view bytes)
             ++p;
             continue;
         }
-        int more;
-        unsigned char low = 0x80, high = 0xbf; // allowed range of the second byte
-        if (c >= 0xc2 && c <= 0xdf) {
-            more = 1;
-        } else if (c >= 0xe0 && c <= 0xef) {
-            more = 2;
-            if (c == 0xe0)
-                low = 0xa0; // no overlong forms
-            if (c == 0xed)
-                high = 0x9f; // no surrogates
-        } else if (c >= 0xf0 && c <= 0xf4) {
-            more = 3;
-            if (c == 0xf0)
-                low = 0x90;
-            if (c == 0xf4)
-                high = 0x8f; // nothing past U+10FFFF
-        } else {
+        const Lead lead = leadOf(c);
+        if (lead.more == 0 || end - p <= lead.more || p[1] < lead.low || p[1] > lead.high)
             return false;
-        }
-        if (end - p <= more || p[1] < low || p[1] > high)
-            return false;
-        for (int i = 2; i <= more; ++i) {
+        for (int i = 2; i <= lead.more; ++i) {
             if (!isContinuation(p[i]))
                 return false;
         }
         if (c == 0xef && p[1] == 0xbf && (p[2] == 0xbe || p[2] == 0xbf))
             return false; // U+FFFE and U+FFFF read back as U+FFFD
-        p += more + 1;
+        p += lead.more + 1;
     }
     return true;
 }
@@ -182,19 +198,12 @@ size_t findFolded(std::string_view text, std::string_view lowerLiteral)
     const char *nextFirst = nullptr, *nextOther = nullptr;
     const char *from = begin;
     while (from <= last) {
-        const size_t span = size_t(last - from) + 1;
-        if (!nextFirst || nextFirst < from) {
-            nextFirst = static_cast<const char *>(std::memchr(from, first, span));
-            if (!nextFirst)
-                nextFirst = last + 1;
-        }
-        if (other == first) {
+        if (!nextFirst || nextFirst < from)
+            nextFirst = nextOf(first, from, last);
+        if (other == first)
             nextOther = nextFirst;
-        } else if (!nextOther || nextOther < from) {
-            nextOther = static_cast<const char *>(std::memchr(from, other, span));
-            if (!nextOther)
-                nextOther = last + 1;
-        }
+        else if (!nextOther || nextOther < from)
+            nextOther = nextOf(other, from, last);
         const char *candidate = nextFirst < nextOther ? nextFirst : nextOther;
         if (candidate > last)
             break;

@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <utility>
+
 using fixtures::RunningProgram;
 
 namespace {
@@ -220,11 +222,12 @@ private slots:
         int start = -1, end = -1;
         for (int offset : {0, 4, 7}) {
             text->attributes(offset, &start, &end);
-            QCOMPARE(QPair(start, end), QPair(0, 8)); // the whole text, wherever it is asked
+            QCOMPARE(std::pair(start, end),
+                     std::pair(0, 8)); // the whole text, wherever it is asked
         }
         QCOMPARE(text->selectionCount(), 1);
         text->selection(0, &start, &end);
-        QCOMPARE(QPair(start, end), QPair(0, 8));
+        QCOMPARE(std::pair(start, end), std::pair(0, 8));
         QCOMPARE(text->text(start, end), QStringLiteral("függvény"));
         QCOMPARE(accessibleOf(box)->text(QAccessible::Name),
                  QStringLiteral("Keresendő kifejezés:"));
@@ -417,7 +420,7 @@ private slots:
 
     void currentRowMarkerIsNotText()
     {
-        QTableView *grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
+        auto *grid = fixtures::child<QTableView>(program->form1, "DBGrid1");
         grid->setCurrentIndex(grid->model()->index(2, 0));
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             QCOMPARE(grid->model()->headerData(row, Qt::Vertical).toString(), QString());

@@ -65,7 +65,7 @@ class LexiconPageTest : public QObject {
     {
         QAbstractItemDelegate *own = grid->itemDelegate();
         grid->setItemDelegate(delegate);
-        const QImage picture = grid->grab().toImage();
+        QImage picture = grid->grab().toImage();
         grid->setItemDelegate(own);
         return picture;
     }

@@ -26,7 +26,7 @@ namespace {
 // The grid's hint is the one that comes back when nothing else is showing in panel 0.
 void restPointerOnTheGrid(const ui::TForm1 &form)
 {
-    const QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
+    const auto *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
     QCursor::setPos(grid->mapToGlobal(grid->rect().center()));
 }
 
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(form.statusPanelText(ui::HintPanel), QStringLiteral("Adatok keresése !"));
 
         // Entering a control with a hint shows its long part; leaving it clears the panel.
-        QWidget *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
+        auto *grid = form.findChild<QWidget *>(QStringLiteral("DBGrid1"));
         QEvent enter(QEvent::Enter), leave(QEvent::Leave);
         QCoreApplication::sendEvent(grid, &enter);
         QCOMPARE(form.statusPanelText(ui::HintPanel),
@@ -210,7 +210,7 @@ private slots:
         restPointerOnTheGrid(form);
         QCOMPARE(QApplication::widgetAt(QCursor::pos())->window(), &form);
 
-        QMenu *menu = fixtures::child<QMenu>(&form, "Lehetsgek1");
+        auto *menu = fixtures::child<QMenu>(&form, "Lehetsgek1");
         menu->popup(form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         fixtures::child<QAction>(&form, "Keress1")
@@ -259,7 +259,7 @@ private slots:
             QTest::qWait(50);
             panelWhileAsked = form.statusPanelText(ui::HintPanel);
         };
-        QMenu *menu = fixtures::child<QMenu>(&form, "Lehetsgek1");
+        auto *menu = fixtures::child<QMenu>(&form, "Lehetsgek1");
         menu->popup(form.mapToGlobal(QPoint(0, 0)));
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         menu->hide();

@@ -118,7 +118,7 @@ void TForm1::createMenu()
 bool TForm1::anotherWindowIsAsking() const
 {
     const QWidget *modal = QApplication::activeModalWidget();
-    return modal && modal != this;
+    return modal != nullptr && modal != this;
 }
 
 QWidget *TForm1::hintedControlUnderPointer() const

@@ -20,7 +20,7 @@ QString longTimeFormatWithoutZone(const QLocale &locale)
 
 QString clockText(const QDateTime &now, const QLocale &locale)
 {
-    const QString date = locale.toString(now.date(), QLocale::ShortFormat);
+    QString date = locale.toString(now.date(), QLocale::ShortFormat);
     if (now.time() == QTime(0, 0))
         return date;
     return date + QLatin1Char(' ') + locale.toString(now.time(), longTimeFormatWithoutZone(locale));

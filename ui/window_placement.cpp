@@ -72,8 +72,8 @@ QPoint centredFramePosition(const QRect &available, const QSize &frame)
 void centerOnScreen(QWidget *window)
 {
     moveFrameToCentre(window);
-    if (QObject *watcher = window->findChild<QObject *>(QStringLiteral("FrameWatcher"),
-                                                        Qt::FindDirectChildrenOnly))
+    if (auto *watcher = window->findChild<QObject *>(QStringLiteral("FrameWatcher"),
+                                                     Qt::FindDirectChildrenOnly))
         static_cast<FrameWatcher *>(watcher)->recentred(window);
     else if (frameSize(window) == window->size())
         new FrameWatcher(window); // no frame known yet

@@ -43,6 +43,7 @@ class HostileSearchTest : public QObject {
         const int rows = fixtures::fetchAllRows(
             *fixtures::child<QTableView>(program->form1, "DBGrid1")->model());
         std::vector<std::int64_t> keys;
+        keys.reserve(rows);
         for (int row = 0; row < rows; ++row)
             keys.push_back(program->form1->query().row(row).key);
         return keys;

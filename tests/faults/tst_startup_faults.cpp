@@ -134,7 +134,7 @@ struct ChildOutcome {
 class ChildProgram {
 public:
     ChildProgram(const QString &directory, const QString &lexiconPath,
-                 std::function<void()> setUp = {})
+                 const std::function<void()> &setUp = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -311,7 +311,8 @@ private slots:
         else if (fault == Fault::ResourceEmpty)
             resource = QByteArray();
         else if (fault == Fault::ResourceTruncated)
-            resource = RunningProgram::lexiconBytes(fixtures::plainEntries(3000)).left(64 * 1024);
+            resource = RunningProgram::lexiconBytes(fixtures::plainEntries(3000))
+                           .left(qsizetype(64) * 1024);
         else if (fault == Fault::DatabaseWithoutTheTable)
             resource = fixtures::databaseWithoutTheTable();
 
@@ -508,7 +509,7 @@ int main(int argc, char *argv[])
     if (argc > 1 && qstrcmp(argv[1], kAsProgram) == 0)
         return runAsProgram(argc, argv);
     QApplication application(argc, argv);
-    application.setAttribute(Qt::AA_Use96Dpi, true);
+    QApplication::setAttribute(Qt::AA_Use96Dpi, true);
     StartupFaultsTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -32,6 +32,7 @@ std::vector<lexicon_builder::SourceEntry> awkwardEntries()
 std::vector<lexicon_builder::SourceEntry> plainEntries(int n)
 {
     std::vector<lexicon_builder::SourceEntry> entries;
+    entries.reserve(n);
     for (int i = 0; i < n; ++i)
         entries.push_back(
             {2 * i + 1, "kifejezés " + std::to_string(i), "jelentés " + std::to_string(i)});

@@ -9,6 +9,7 @@ std::vector<std::int64_t> allKeys(store::LexiconQuery &query)
     while (query.canFetchMore())
         query.fetchMore();
     std::vector<std::int64_t> keys;
+    keys.reserve(query.fetchedCount());
     for (int i = 0; i < query.fetchedCount(); ++i)
         keys.push_back(query.row(i).key);
     return keys;

@@ -13,7 +13,7 @@ std::string writeLexicon(const QTemporaryDir &dir,
                          const std::vector<lexicon_builder::SourceEntry> &entries,
                          const QString &name)
 {
-    const std::string path = dir.filePath(name).toStdString();
+    std::string path = dir.filePath(name).toStdString();
     lexicon_builder::writeLexiconDatabase(entries, path);
     return path;
 }

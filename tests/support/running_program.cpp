@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <utility>
+
 namespace fixtures {
 
 QByteArray RunningProgram::lexiconBytes(const std::vector<lexicon_builder::SourceEntry> &entries)
@@ -27,7 +29,8 @@ RunningProgram::RunningProgram(std::optional<QByteArray> lexicon)
 {
     platform::registerEmbeddedFonts();
     QDir::setCurrent(dir.path());
-    m_program = std::make_unique<app::Program>(dialogs, opener, [lexicon] { return lexicon; });
+    m_program = std::make_unique<app::Program>(dialogs, opener,
+                                               [lexicon = std::move(lexicon)] { return lexicon; });
     form1 = &m_program->Form1;
     form2 = &m_program->Form2;
     lifecycle = &m_program->lifecycle;

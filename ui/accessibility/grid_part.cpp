@@ -50,7 +50,7 @@ QString GridPart::text(QAccessible::Text kind) const
     return {};
 }
 
-QRect GridPart::shownRect(QWidget *area, const QRect &inArea) const
+QRect GridPart::shownRect(QWidget *area, const QRect &inArea)
 {
     const QRect shown = inArea.intersected(area->rect());
     if (shown.isEmpty())
@@ -114,7 +114,7 @@ void *GridPart::interface_cast(QAccessible::InterfaceType type)
 
 bool GridPart::isSelected() const
 {
-    return m_kind == Cell && isValid() && m_view->selectionModel() &&
+    return m_kind == Cell && isValid() && m_view->selectionModel() != nullptr &&
            m_view->selectionModel()->isSelected(index());
 }
 

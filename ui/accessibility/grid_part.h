@@ -46,7 +46,7 @@ public:
 private:
     QModelIndex index() const;
     // Where the part shows, in the widget that draws it, cut to what that widget shows.
-    QRect shownRect(QWidget *area, const QRect &inArea) const;
+    static QRect shownRect(QWidget *area, const QRect &inArea);
 
     QPointer<QTableView> m_view;
     Kind m_kind;

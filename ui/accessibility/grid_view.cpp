@@ -15,6 +15,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
 // QTableView's own versions only add the events by child number; the item view's do the rest.
 void GridView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): past QTableView's own, as said above
     QAbstractItemView::currentChanged(current, previous); // scrolls the cell into sight first
     // Only where the grid has the focus: a new result moves the current row of a grid on a
     // hidden page, and the focus is elsewhere. The grid tells of its current cell when the focus
@@ -25,6 +26,7 @@ void GridView::currentChanged(const QModelIndex &current, const QModelIndex &pre
 
 void GridView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): past QTableView's own, as said above
     QAbstractItemView::selectionChanged(selected, deselected);
     notifyCell(this, selected.indexes().value(0), QAccessible::SelectionAdd);
     notifyCell(this, deselected.indexes().value(0), QAccessible::SelectionRemove);
