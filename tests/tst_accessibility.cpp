@@ -374,7 +374,7 @@ private slots:
     void renewingKeepsEveryOtherWatchOnALine()
     {
         // Only the watch that Qt's cache of accessible objects left behind goes.
-        QLabel *line = fixtures::child<QLabel>(program->form1, "Label2");
+        auto *line = fixtures::child<QLabel>(program->form1, "Label2");
         int heard = 0;
         const auto watch = connect(line, &QObject::destroyed, this, [&heard] { ++heard; });
         for (int i = 0; i < 5; ++i) {

@@ -113,7 +113,7 @@ private slots:
         int changed = 0;
         for (int y = 0; y < focused.height(); ++y)
             for (int x = 0; x < focused.width(); ++x)
-                changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+                changed += focused.pixel(x, y) != unfocused.pixel(x, y) ? 1 : 0;
         QVERIFY2(changed > focused.width() * focused.height() / 2,
                  qPrintable(QStringLiteral("%1 of %2 pixels differ")
                                 .arg(changed)

@@ -61,7 +61,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         cell.state & QStyle::State_Enabled
             ? (cell.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive)
             : QPalette::Disabled;
-    const bool selected = cell.state & QStyle::State_Selected;
+    const bool selected = cell.state.testFlag(QStyle::State_Selected);
     // The current cell is filled with the selection's colour while the grid has the focus, and
     // framed; with the focus elsewhere it keeps a paler fill, so the row can still be found.
     const bool gridHasFocus = m_view->hasFocus();

@@ -81,7 +81,7 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
 void WindowFit::watchScreen()
 {
     QWindow *handle = m_window->windowHandle();
-    if (!handle || handle->property("ferdolinFitWatched").toBool())
+    if (handle == nullptr || handle->property("ferdolinFitWatched").toBool())
         return;
     handle->setProperty("ferdolinFitWatched", true);
     const auto watchArea = [this](QScreen *screen) {
@@ -115,7 +115,7 @@ void WindowFit::fit()
                        QSize(frame.left() + frame.right(), frame.top() + frame.bottom()) - around;
     const int bar = m_window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_window);
     const QSize size = fittedClientSize(m_client->size(), room, QSize(bar, bar));
-    if (size == m_client->size() && !m_scrollArea)
+    if (size == m_client->size() && m_scrollArea == nullptr)
         return; // it fits as designed
     if (!m_scrollArea) {
         m_scrollArea = new QScrollArea;
