@@ -10,6 +10,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <cstdlib>
+#include <functional>
+
 #include <sched.h>
 #include <sys/resource.h>
 
