@@ -27,7 +27,8 @@ struct Program {
 // The lexicon built into the program.
 std::optional<QByteArray> builtInLexicon();
 
-// Application-wide settings that come before any window: names, icon, fonts.
+// Application-wide settings that come before any window: Qt's thread pool bounded, names, icon,
+// fonts.
 void prepareApplication();
 
 } // namespace app

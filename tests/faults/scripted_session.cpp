@@ -21,6 +21,7 @@ int fail(const char *step)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    app::prepareApplication(); // as main() does
     int code = 0;
     {
         SessionProgram program;

@@ -10,10 +10,9 @@
 // (malloc_trim): the allocator's own high-water mark rises in steps with the sizes of the
 // results that come and go, and would hide a leak as well as mimic one. The untrimmed figure
 // and the heap's bytes in use are printed beside it.
+#include "tests/faults/own_resources.h"
 #include "tests/faults/session_program.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -23,31 +22,15 @@
 
 namespace {
 
+using faults::openDescriptors;
+using faults::residentKiB;
+
 constexpr int kDefaultOperations = 10000;
 constexpr int kWarmUp = 1000;
 constexpr int kSampleEvery = 500;
 constexpr long kAllowedGrowthKiB = 1024;
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 long heapInUseKiB() { return long(mallinfo2().uordblks / 1024); }
-
-long openDescriptors()
-{
-    return long(QDir(QStringLiteral("/proc/self/fd"))
-                    .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
-                    .size());
-}
 
 // Search texts: words that occur, pieces of words, wildcards, quotes, accented capitals,
 // texts that find nothing, and the empty text that finds everything.
@@ -98,6 +81,7 @@ int operationsAsked(const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    app::prepareApplication(); // as main() does: what the program holds depends on it
     const int operations = operationsAsked(QCoreApplication::arguments());
     if (operations == 0) {
         std::fprintf(stderr, "usage: soak_session [OPERATIONS], at least %d of them\n", kWarmUp);

@@ -3,17 +3,16 @@
 // Start-up under faults around the working copy and with a bad built-in lexicon: the one message
 // shown, that the program ends, and what is left on disk. Faults that need another user or a
 // mount of their own run in a child process, which is this program started again as Ferdolin.
+#include "tests/faults/child_program.h"
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"
 #include "ui/search_page.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTabWidget>
 #include <QtTest>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -24,6 +23,10 @@
 #include <unistd.h>
 #endif
 
+using faults::ChildOutcome;
+using faults::ChildProgram;
+using faults::kAsProgram;
+using faults::report;
 using fixtures::RunningProgram;
 using fixtures::writeFile;
 using State = app::Lifecycle::State;
@@ -48,8 +51,6 @@ enum class Fault {
     KilledInstanceLeftover,
 };
 
-constexpr char kAsProgram[] = "--as-program";
-constexpr int kCannotSetUp = 77; // the child could not put its fault in place
 constexpr int kTmpfsBytes = 64 * 1024;
 const QString kCopy = QStringLiteral("Ferdolin.db");
 
@@ -57,12 +58,6 @@ QStringList entriesOf(const QString &directory)
 {
     return QDir(directory).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void report(const char *key, const QString &value = {})
-{
-    std::printf("%s\t%s\n", key, value.toUtf8().constData());
-    std::fflush(stdout);
 }
 
 // The child: Ferdolin as main() puts it together, in the given directory, over the lexicon in
@@ -102,9 +97,9 @@ int runAsProgram(int argc, char *argv[])
 std::string thisProgram;
 
 #ifndef _WIN32
-// What is done in the child between fork and exec, to put the fault in place.
-[[noreturn]] void cannotSetUp() { _exit(kCannotSetUp); }
+using faults::cannotSetUp;
 
+// What is done in the child between fork and exec, to put the fault in place.
 void giveUpRoot()
 {
     // Root writes anywhere; "nobody" gets only what the permission bits allow. Where the build
@@ -122,79 +117,6 @@ void mountsOfItsOwn()
         cannotSetUp();
 }
 #endif
-
-struct ChildOutcome {
-    int exitCode = -1;
-    QStringList messages;
-    int state = -1;
-    QStringList left;
-    QString errorOutput;
-};
-
-class ChildProgram {
-public:
-    ChildProgram(const QString &directory, const QString &lexiconPath,
-                 const std::function<void()> &setUp = {})
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_process.setProcessEnvironment(environment);
-#ifdef _WIN32
-        Q_UNUSED(setUp); // only Unix runs code in the child before the program starts
-#else
-        if (setUp)
-            m_process.setChildProcessModifier(setUp);
-#endif
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QString::fromLatin1(kAsProgram), directory, lexiconPath});
-    }
-
-    ~ChildProgram()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-    bool waitUntilRunning()
-    {
-        while (!m_output.contains("running\t") && m_process.waitForReadyRead(60000))
-            m_output += m_process.readAllStandardOutput();
-        return m_output.contains("running\t");
-    }
-
-    void kill()
-    {
-        m_process.kill(); // SIGKILL: nothing of the program's own runs any more
-        m_process.waitForFinished();
-    }
-
-    ChildOutcome finish()
-    {
-        ChildOutcome outcome;
-        if (!m_process.waitForFinished(60000))
-            return outcome;
-        m_output += m_process.readAllStandardOutput();
-        outcome.exitCode =
-            m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-        outcome.errorOutput = QString::fromLocal8Bit(m_process.readAllStandardError());
-        for (const QByteArray &line : m_output.split('\n')) {
-            const QString value = QString::fromUtf8(line.mid(line.indexOf('\t') + 1));
-            if (line.startsWith("message\t"))
-                outcome.messages << value;
-            else if (line.startsWith("state\t"))
-                outcome.state = value.toInt();
-            else if (line.startsWith("left\t"))
-                outcome.left << value;
-        }
-        return outcome;
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-};
 
 bool runsInAChild(Fault fault)
 {
@@ -355,7 +277,7 @@ private slots:
         case Fault::KilledInstanceLeftover: {
             const QString otherPath = elsewhere.filePath(QStringLiteral("other.db"));
             QVERIFY(writeFile(otherPath, otherLexicon));
-            ChildProgram killed(program.dir.path(), otherPath);
+            ChildProgram killed({QString::fromLatin1(kAsProgram), program.dir.path(), otherPath});
             QVERIFY(killed.waitUntilRunning());
             killed.kill();
             QCOMPARE(fixtures::fileBytes(path), otherLexicon); // its copy is left behind
@@ -489,16 +411,18 @@ void StartupFaultsTest::runInAChild(Fault fault, const QString &message, const Q
     }
     QVERIFY(writeFile(lexiconPath, resource));
 
-    const ChildOutcome outcome = ChildProgram(directory, lexiconPath, setUp).finish();
-    if (outcome.exitCode == kCannotSetUp)
+    const ChildOutcome outcome =
+        ChildProgram({QString::fromLatin1(kAsProgram), directory, lexiconPath}, setUp).finish();
+    if (outcome.exitCode == faults::kCannotSetUp)
         QSKIP(withoutIt);
     QVERIFY2(
         outcome.exitCode == 1,
         qPrintable(
             QStringLiteral("exit code %1; %2").arg(outcome.exitCode).arg(outcome.errorOutput)));
-    QCOMPARE(outcome.messages, QStringList{message});
-    QCOMPARE(outcome.state, int(State::Ending));
-    QCOMPARE(outcome.left, left); // as the child saw it: a tmpfs of its own is gone by now
+    QCOMPARE(outcome.values("message"), QStringList{message});
+    QCOMPARE(outcome.value("state"), QString::number(int(State::Ending)));
+    // As the child saw it: a tmpfs of its own is gone by now.
+    QCOMPARE(outcome.values("left"), left);
     expectUntouched();
     QFile::setPermissions(directory, everyoneReads | everyoneEnters | QFileDevice::WriteOwner);
 #endif
