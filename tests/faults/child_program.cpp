@@ -37,7 +37,7 @@ QStringList ChildOutcome::values(const char *key) const
     return found;
 }
 
-ChildProgram::ChildProgram(const QStringList &arguments, std::function<void()> setUp)
+ChildProgram::ChildProgram(const QStringList &arguments, const std::function<void()> &setUp)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -37,7 +37,7 @@ struct ChildOutcome {
 class ChildProgram {
 public:
     // setUp runs in the child before this program starts again (Unix only).
-    explicit ChildProgram(const QStringList &arguments, std::function<void()> setUp = {});
+    explicit ChildProgram(const QStringList &arguments, const std::function<void()> &setUp = {});
     ~ChildProgram();
 
     bool waitUntilRunning(); // until the child reports "running"

@@ -106,6 +106,7 @@ constexpr bool kUnderAddressSanitizer = false;
 
 class ResourceLimitsTest : public QObject {
     Q_OBJECT
+    static constexpr long kAddressSpaceSlackKiB = 8L * 1024;
 
 private slots:
     void sessionUnderALimit_data()
@@ -158,9 +159,6 @@ private slots:
                                 .arg(everyKiB)
                                 .arg(every.value("processors"))));
     }
-
-private:
-    static constexpr long kAddressSpaceSlackKiB = 8 * 1024;
 };
 
 int main(int argc, char *argv[])
