@@ -5,6 +5,8 @@
 #include "platform/embedded_resource.h"
 #include "platform/fonts.h"
 #include "platform/program_icon.h"
+#include "platform/qt_words.h"
+#include "ui/look/system_style.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -51,6 +53,8 @@ void prepareApplication()
     QApplication::setDesktopFileName(QStringLiteral(FERDOLIN_APP_ID));
     QApplication::setWindowIcon(platform::programIcon());
     platform::registerEmbeddedFonts();
+    platform::installQtHungarian();
+    ui::look::followSystemColours();
 }
 
 } // namespace app

@@ -28,7 +28,7 @@ struct Program {
 std::optional<QByteArray> builtInLexicon();
 
 // Application-wide settings that come before any window: Qt's thread pool bounded, names, icon,
-// fonts.
+// fonts, Qt's own words in Hungarian, and a style that follows the system's colours.
 void prepareApplication();
 
 } // namespace app

@@ -36,9 +36,11 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
     // the application ours, so it is decoded once.
     if (QApplication::windowIcon().isNull())
         setWindowIcon(platform::programIcon());
+    // The thin frame of a window that cannot be resized: Windows draws a resizable one round
+    // a fixed-size window unless asked.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::tahoma(11));
 
     DataSource1 = new DataSource(FDQuery1, this);
