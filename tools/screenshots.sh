@@ -5,8 +5,9 @@
 #                             PROGRAM OUT_DIR
 #   --screen   the virtual screen (1366x768 unless given)
 #   --scale    QT_SCALE_FACTOR for the program (1 unless given)
-#   --style    a Qt style or platform theme: Adwaita-Dark (adwaita-qt6), qt6ct (qt6ct's own
-#              settings in $QT6CT_CONFIG), or any QT_STYLE_OVERRIDE name
+#   --style    a Qt style or a colour scheme: Adwaita-Dark (adwaita-qt6), qt6ct:SCHEME (Fusion
+#              with one of qt6ct's colour schemes, such as qt6ct:darker), or any
+#              QT_STYLE_OVERRIDE name
 # Writes lexikon.png, kereses.png, bemutatkozas.png and talalat.png: the whole screen, so that
 # what lies off it shows as missing. Needs Xvfb, openbox, xdotool and ImageMagick's import.
 set -euo pipefail
@@ -53,7 +54,12 @@ export QT_SCALE_FACTOR="$scale" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb
 case "$style" in
 "") ;;
 Adwaita-Dark) export QT_STYLE_OVERRIDE=Adwaita-Dark ;;
-qt6ct) export QT_QPA_PLATFORMTHEME=qt6ct ;;
+qt6ct:*)
+  mkdir -p "$runtime/config/qt6ct"
+  printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/%s.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    "${style#qt6ct:}" >"$runtime/config/qt6ct/qt6ct.conf"
+  export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$runtime/config"
+  ;;
 *) export QT_STYLE_OVERRIDE="$style" ;;
 esac
 mkdir -p "$runtime/work"
