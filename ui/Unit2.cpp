@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
+#include "ui/meaning_box.h"
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -38,7 +39,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     innerBevel->setGeometry(6, 6, 398, 294);
     innerBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), Panel2);
+    Memo1 = new MeaningBox(QStringLiteral("Memo1"), Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(7, 7, 396, 292);
     Memo1->setFont(platform::tahoma(15));
