@@ -4,6 +4,7 @@
 #include "tests/support/running_program.h"
 #include "ui/Unit2.h"
 #include "ui/about_page.h"
+#include "ui/accessibility/accessible_search_box.h"
 #include "ui/lexicon_page.h"
 #include "ui/link_line.h"
 #include "ui/maker_settings.h"
@@ -91,6 +92,9 @@ class AccessibilityTest : public QObject {
         if (name.startsWith(QLatin1String("StatusBar1.Panel")))
             return fixtures::child<ui::StatusPanels>(program->form1, "StatusBar1")
                 ->panel(ui::StatusPanel(name.back().digitValue()));
+        if (name.startsWith(QLatin1String("TabSheet2.")))
+            return program->form1->findChild<QObject *>(QStringLiteral("TabSheet2"))
+                ->findChild<QObject *>(name.mid(10));
         return program->form1->findChild<QObject *>(name);
     }
 
@@ -132,6 +136,15 @@ private slots:
         QTest::newRow("store link")
             << "Label9" << int(QAccessible::Link) << "Android alkalmazások - Google Play ";
         QTest::newRow("title line") << "Label1" << int(QAccessible::StaticText) << "Ferdolin";
+        QTest::newRow("search caption")
+            << "TabSheet2.Label10" << int(QAccessible::StaticText) << "Keresendő kifejezés:";
+        // Named through the caption's relation (below) where the platform passes it on.
+        QTest::newRow("empty search box")
+            << "TabSheet2.Edit1" << int(QAccessible::EditableText)
+            << (ui::accessibility::kCaptionByRelationAlone ? "" : "Keresendő kifejezés:");
+        // The bars that part the search page: space, with nothing to read.
+        QTest::newRow("upper bar") << "TabSheet2.Panel1" << int(QAccessible::Whitespace) << "";
+        QTest::newRow("lower bar") << "TabSheet2.Panel2" << int(QAccessible::Whitespace) << "";
     }
 
     void controlsAreReadAsWhatTheyShow()
@@ -146,13 +159,26 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), text);
     }
 
-    void countIsLabelledByItsCaption()
+    void searchPageCaptionsLabelTheirControls_data()
     {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("hit count") << "Label12"
+                                   << "Label11";
+        QTest::newRow("search box") << "Edit1"
+                                    << "Label10";
+    }
+
+    void searchPageCaptionsLabelTheirControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
         const auto *page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
         // Label: the paired object is the label of this one.
-        const auto relations = accessibleOf(page->Label12)->relations(QAccessible::Label);
+        const auto relations =
+            accessibleOf(page->findChild<QObject *>(control))->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
-        QCOMPARE(relations.first().first->object(), page->Label11);
+        QCOMPARE(relations.first().first->object(), page->findChild<QObject *>(caption));
     }
 
     void countIsReadAfterASearch()
@@ -223,8 +249,6 @@ private slots:
         text->selection(0, &start, &end);
         QCOMPARE(QPair(start, end), QPair(0, 8));
         QCOMPARE(text->text(start, end), QStringLiteral("függvény"));
-        QCOMPARE(accessibleOf(box)->text(QAccessible::Name),
-                 QStringLiteral("Keresendő kifejezés:"));
         QCOMPARE(accessibleOf(box)->text(QAccessible::Value), QStringLiteral("függvény"));
         QVERIFY(accessibleOf(box)->state().editable);
 
