@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
+#include "ui/decorative_frame.h"
 #include "ui/meaning_box.h"
 #include "ui/window_placement.h"
 
@@ -35,7 +36,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(0, 41, 410, 306);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto *innerBevel = new QFrame(Panel2);
+    auto *innerBevel = new DecorativeFrame(Panel2);
     innerBevel->setGeometry(6, 6, 398, 294);
     innerBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 

@@ -4,9 +4,9 @@
 Run inside an X display and a private D-Bus session (see read-over-bus.sh). Starts the
 accessibility bus, then the program in a scratch folder, and checks that these can be read:
 the hit count after start-up and after a search, the grid's table with exactly that many rows
-each time, the search page's caption once and no bare frame, the term in the entry window, the
-end of its meaning without a warning, and both status panels inside a status bar. Exits non-zero,
-naming what could not be read.
+each time, the search page's caption once and no bare frame, the term in the entry window and no
+bare frame there, the end of its meaning without a warning, and both status panels inside a
+status bar. Exits non-zero, naming what could not be read.
 """
 import os
 import subprocess
@@ -169,6 +169,10 @@ def main():
         heading = wait_for("the term heading", lambda: find(
             entry, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name == first_term))
         print("entry window heading: " + heading.name)
+        bare = [n for n in walk(entry) if n.getRole() == pyatspi.ROLE_FRAME and not n.childCount]
+        if bare:
+            fail("the entry window holds %d frames with nothing in them, read as \"frame\""
+                 % len(bare))
         meaning = wait_for("the meaning", lambda: find(
             entry, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == first_term))
         finish_reading_all(meaning, program_output)
