@@ -5,6 +5,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"
 #include "ui/Unit2.h"
+#include "ui/accessibility/accessible_search_box.h"
 #include "ui/lexicon_page.h"
 #include "ui/link_line.h"
 #include "ui/maker_settings.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -93,6 +95,9 @@ class AccessibilityTest : public QObject {
         if (name.startsWith(QLatin1String("StatusBar1.")))
             return fixtures::child<ui::StatusPanels>(program->form1, "StatusBar1")
                 ->findChild<QObject *>(name.mid(11));
+        if (name.startsWith(QLatin1String("TabSheet2.")))
+            return program->form1->findChild<QObject *>(QStringLiteral("TabSheet2"))
+                ->findChild<QObject *>(name.mid(10));
         return program->form1->findChild<QObject *>(name);
     }
 
@@ -134,6 +139,15 @@ private slots:
         QTest::newRow("store link")
             << "Label9" << int(QAccessible::Link) << "Android alkalmazások - Google Play ";
         QTest::newRow("title line") << "Label1" << int(QAccessible::StaticText) << "Ferdolin";
+        QTest::newRow("search caption")
+            << "TabSheet2.Label10" << int(QAccessible::StaticText) << "Keresendő kifejezés:";
+        // Named through the caption's relation (below) where the platform passes it on.
+        QTest::newRow("empty search box")
+            << "TabSheet2.Edit1" << int(QAccessible::EditableText)
+            << (ui::accessibility::kCaptionByRelationAlone ? "" : "Keresendő kifejezés:");
+        // The bars that part the search page: space, with nothing to read.
+        QTest::newRow("upper bar") << "TabSheet2.Panel1" << int(QAccessible::Whitespace) << "";
+        QTest::newRow("lower bar") << "TabSheet2.Panel2" << int(QAccessible::Whitespace) << "";
     }
 
     void controlsAreReadAsWhatTheyShow()
@@ -148,14 +162,26 @@ private slots:
         QCOMPARE(face->text(QAccessible::Name), text);
     }
 
-    void countIsLabelledByItsCaption()
+    void searchPageCaptionsLabelTheirControls_data()
     {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("hit count") << "Label12"
+                                   << "Label11";
+        QTest::newRow("search box") << "Edit1"
+                                    << "Label10";
+    }
+
+    void searchPageCaptionsLabelTheirControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
         const auto *page = fixtures::child<ui::SearchPage>(program->form1, "TabSheet2");
         // Label: the paired object is the label of this one.
         const auto relations =
-            accessibleOf(fixtures::child<QLabel>(page, "Label12"))->relations(QAccessible::Label);
+            accessibleOf(page->findChild<QObject *>(control))->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
-        QCOMPARE(relations.first().first->object(), fixtures::child<QLabel>(page, "Label11"));
+        QCOMPARE(relations.first().first->object(), page->findChild<QObject *>(caption));
     }
 
     void countIsReadAfterASearch()
@@ -229,8 +255,6 @@ private slots:
         text->selection(0, &start, &end);
         QCOMPARE(std::pair(start, end), std::pair(0, 8));
         QCOMPARE(text->text(start, end), QStringLiteral("függvény"));
-        QCOMPARE(accessibleOf(box)->text(QAccessible::Name),
-                 QStringLiteral("Keresendő kifejezés:"));
         QCOMPARE(accessibleOf(box)->text(QAccessible::Value), QStringLiteral("függvény"));
         QVERIFY(accessibleOf(box)->state().editable);
 
@@ -394,6 +418,92 @@ private slots:
         QCOMPARE(accessibleOf(program->form2->findChild<QObject *>(QStringLiteral("Memo1")))
                      ->text(QAccessible::Description),
                  QStringLiteral("Jelentés"));
+    }
+
+    void entryTextKeepsEveryOffsetWithinTheText_data()
+    {
+        QTest::addColumn<int>("beyond"); // how far past the end (or, below 0, before the start)
+        QTest::newRow("at the end") << 0;
+        QTest::newRow("one past the end") << 1;
+        QTest::newRow("far past the end") << 50;
+        QTest::newRow("before the start") << -1;
+    }
+
+    void entryTextKeepsEveryOffsetWithinTheText()
+    {
+        // Orca, at the end of reading all of the meaning, asks for the character at the end
+        // (from the end to one past it) and puts the caret there. An offset outside the text is
+        // its nearer end, and the box says nothing of it on the program's output.
+        QFETCH(int, beyond);
+        const QString meaning = QStringLiteral("Első mondat. Második mondat.\nÚj bekezdés.");
+        program->form2->setEntry({"crème", meaning.toStdString(), 5});
+        QAccessibleTextInterface *text =
+            accessibleOf(program->form2->findChild<QObject *>(QStringLiteral("Memo1")))
+                ->textInterface();
+        QVERIFY(text);
+        const int length = int(meaning.size());
+        QCOMPARE(text->characterCount(), length);
+        const int offset = beyond < 0 ? beyond : length + beyond;
+        const int nearerEnd = beyond < 0 ? 0 : length;
+
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type != QtDebugMsg && type != QtInfoMsg)
+                    warnings << message;
+            });
+        const QString past = text->text(offset, offset + 1);
+        const QString whole = text->text(0, offset);
+        int start = -1, end = -1;
+        QStringList units;
+        for (auto boundary :
+             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+              QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
+            units << text->textAtOffset(offset, boundary, &start, &end);
+            units << text->textAfterOffset(offset, boundary, &start, &end);
+            units << text->textBeforeOffset(offset, boundary, &start, &end);
+        }
+        text->attributes(offset, &start, &end);
+        const QRect place = text->characterRect(offset);
+        text->setSelection(0, offset, offset + 1);
+        const int selected = text->selectionCount();
+        text->setCursorPosition(offset);
+        qInstallMessageHandler(previous);
+
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(past, QString());
+        QCOMPARE(whole, beyond < 0 ? QString() : meaning);
+        QCOMPARE(QPair(start, end), QPair(0, length)); // one run of attributes
+        QVERIFY(place.isEmpty());
+        QCOMPARE(selected, 0);
+        QCOMPARE(text->cursorPosition(), nearerEnd);
+        QCOMPARE(fixtures::child<QPlainTextEdit>(program->form2, "Memo1")->textCursor().position(),
+                 nearerEnd);
+        QCOMPARE(units.at(12), // the paragraph at the offset: the last one, or the first
+                 beyond < 0 ? QStringLiteral("Első mondat. Második mondat.")
+                            : QStringLiteral("Új bekezdés."));
+    }
+
+    void entryTextCharactersAreFoundWhereTheyShow()
+    {
+        // A meaning that wraps: each character's place on screen, and back, on every line.
+        const QString meaning = QStringLiteral("Hosszú jelentés, ").repeated(12);
+        program->form2->setEntry({"crème", meaning.toStdString(), 5});
+        program->form2->show();
+        QVERIFY(QTest::qWaitForWindowExposed(program->form2));
+        QAccessibleTextInterface *text =
+            accessibleOf(fixtures::child<QPlainTextEdit>(program->form2, "Memo1"))->textInterface();
+        QSet<int> lineTops;
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect character = text->characterRect(offset);
+            QVERIFY2(character.width() > 0 && character.height() > 0,
+                     qPrintable(QString::number(offset)));
+            QCOMPARE(text->offsetAtPoint(character.center()), offset);
+            lineTops << character.top();
+        }
+        QVERIFY(lineTops.size() > 1);
+        program->form2->hide();
     }
 
     void statusBarHoldsBothPanels()

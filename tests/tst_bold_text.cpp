@@ -64,11 +64,13 @@ private slots:
         const Ink regular = inkOf(platform::tahoma(pixels, false, italic), text);
         const Ink bold = inkOf(platform::tahoma(pixels, true, italic), text);
         const double heavier = bold.perColumn / regular.perColumn;
-        QVERIFY2(heavier >= 1.25, qPrintable(QStringLiteral("bold has %1 x the ink per column")
-                                                 .arg(heavier, 0, 'f', 2)));
+        QVERIFY2(
+            heavier >= 1.25,
+            qPrintable(QStringLiteral("bold has %1 x the ink per column").arg(heavier, 0, 'f', 2)));
         // Set at the bold face's advances, wider than the regular text.
-        QVERIFY2(bold.width > regular.width,
-                 qPrintable(QStringLiteral("%1 px against %2 px").arg(bold.width).arg(regular.width)));
+        QVERIFY2(
+            bold.width > regular.width,
+            qPrintable(QStringLiteral("%1 px against %2 px").arg(bold.width).arg(regular.width)));
     }
 };
 

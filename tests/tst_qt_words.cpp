@@ -39,9 +39,8 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("the search box")
-            << "line edit"
-            << QStringList{"Visszavonás", "Újra", "Kivágás", "Másolás", "Beillesztés",
-                           "Törlés", "Összes kijelölése"};
+            << "line edit" << QStringList{"Visszavonás", "Újra",   "Kivágás",          "Másolás",
+                                          "Beillesztés", "Törlés", "Összes kijelölése"};
         QTest::newRow("the entry's text, read-only")
             << "read-only text" << QStringList{"Másolás", "Összes kijelölése"};
     }

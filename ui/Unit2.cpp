@@ -4,6 +4,8 @@
 
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
+#include "ui/decorative_frame.h"
+#include "ui/meaning_box.h"
 #include "ui/window_fit.h"
 #include "ui/window_placement.h"
 
@@ -42,11 +44,11 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(0, 41, 410, 306);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto *innerBevel = new QFrame(Panel2);
+    auto *innerBevel = new DecorativeFrame(Panel2);
     innerBevel->setGeometry(6, 6, 398, 294);
     innerBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), Panel2);
+    Memo1 = new MeaningBox(QStringLiteral("Memo1"), Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(7, 7, 396, 292);
     Memo1->setFont(platform::tahoma(15));

@@ -6,7 +6,9 @@
 Run inside an X display and a private D-Bus session (see read-over-bus.sh). Starts the
 accessibility bus, then the program in a scratch folder, and checks that these can be read:
 the hit count after start-up and after a search, the grid's table with exactly that many rows
-each time, the term in the entry window, and both status panels inside a status bar. Exits non-zero, naming what could not be read.
+each time, the search page's caption once and no bare frame, the term in the entry window and no
+bare frame there, the end of its meaning without a warning, and both status panels inside a
+status bar. Exits non-zero, naming what could not be read.
 """
 import os
 import subprocess
@@ -17,7 +19,8 @@ import time
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from atspi_tree import application, find, search_box  # noqa: E402
+from atspi_tree import (  # noqa: E402
+    SEARCH_CAPTION, application, find, labelled_by, search_box, walk)
 
 SEARCH_TEXT = sys.argv[2] if len(sys.argv) > 2 else "függvény"
 COUNT_CAPTION = "Keresés eredménye /találat/:"
@@ -42,18 +45,47 @@ def wait_for(what, probe, timeout=30.0):
     fail("timed out waiting for " + what)
 
 
-def labelled_by(node, caption):
-    for relation in node.getRelationSet():
-        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
-            for i in range(relation.getNTargets()):
-                if relation.getTarget(i).name == caption:
-                    return True
-    return False
-
-
 def hit_count(app):
     label = find(app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and labelled_by(n, COUNT_CAPTION))
     return label.name if label is not None else None
+
+
+def expect_search_page_read_once(box):
+    """The search page as a screen reader reads it line by line (Orca's flat review): the
+    caption once, the box by what it is, and no bare "frame" for the bars that part the page.
+    The caption names the box through the relation alone, for an empty box is read by its
+    name."""
+    if box.name:
+        fail("the search box has a name of its own, %r, besides its caption's relation" % box.name)
+    page = box.parent
+    captions = [n for n in walk(page) if SEARCH_CAPTION in n.name]
+    if len(captions) != 1:
+        fail("the search page names its caption %d times: %r"
+             % (len(captions), [(n.getRoleName(), n.name) for n in captions]))
+    frames = [n for n in walk(page) if n.getRole() == pyatspi.ROLE_FRAME]
+    if frames:
+        fail("the search page holds %d frames, which Orca reads as \"frame\"" % len(frames))
+    bars = [n for n in walk(page)
+            if n != page and n.getRole() == pyatspi.ROLE_FILLER and not n.name]
+    print("search page: the caption once, the box unnamed beside it, %d bars as space" % len(bars))
+
+
+def finish_reading_all(meaning, program_output):
+    """Does to the meaning what Orca does when it has read all of it to the end: asks for the
+    character at the end and puts the caret there; and one past the end, which is the end. The
+    program writes no warning of the cursor's position."""
+    text = meaning.queryText()
+    end = text.characterCount
+    if text.getText(end, end + 1) != "":
+        fail("the meaning has a character past its end")
+    text.setCaretOffset(end)
+    text.setCaretOffset(end + 1)
+    if text.caretOffset != end:
+        fail("the caret stands at %d after one past the end of %d" % (text.caretOffset, end))
+    said = open(program_output, encoding="utf-8", errors="replace").read()
+    if "QTextCursor" in said:
+        fail("the program warned at the end of the meaning: " + said.strip())
+    print("end of the meaning: %d characters, the caret at the end, no warning" % end)
 
 
 def press(node):
@@ -94,7 +126,9 @@ def main():
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1")
     time.sleep(0.5)
-    ferdolin = subprocess.Popen([program], cwd=folder, env=environment)
+    program_output = os.path.join(folder, "ferdolin.err")
+    ferdolin = subprocess.Popen([program], cwd=folder, env=environment,
+                                stderr=open(program_output, "w"))
     try:
         app = wait_for("Ferdolin on the accessibility bus", lambda: on_the_bus(ferdolin))
         count = wait_for("the hit count labelled by its caption", lambda: hit_count(app))
@@ -111,7 +145,8 @@ def main():
 
         box = search_box(app)
         if box is None:
-            fail("no search box named by its caption")
+            fail("no search box labelled by its caption")
+        expect_search_page_read_once(box)
         box.queryEditableText().setTextContents(SEARCH_TEXT)
         button = find(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Keresés indítása")
         if button is None:
@@ -136,6 +171,13 @@ def main():
         heading = wait_for("the term heading", lambda: find(
             entry, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name == first_term))
         print("entry window heading: " + heading.name)
+        bare = [n for n in walk(entry) if n.getRole() == pyatspi.ROLE_FRAME and not n.childCount]
+        if bare:
+            fail("the entry window holds %d frames with nothing in them, read as \"frame\""
+                 % len(bare))
+        meaning = wait_for("the meaning", lambda: find(
+            entry, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == first_term))
+        finish_reading_all(meaning, program_output)
         print("PASS: the count, the term and both status panels are read over the bus")
     finally:
         ferdolin.terminate()

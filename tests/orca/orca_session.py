@@ -29,6 +29,23 @@ orca.settings.enableSound = False
 orca.settings.enableKeyEcho = False
 orca.settings.enableTutorialMessages = False
 orca.debug.debugFile.reconfigure(line_buffering=True)
+
+# With no speech server, Say All only logs its utterances. A speech server reports each one
+# complete once spoken, and Orca then puts the caret at its end, as it reads on: so it does here.
+import orca.speech
+import orca.speechserver
+
+
+def _say_all_as_spoken(utterances, progress):
+    if orca.settings.silenceSpeech:
+        return
+    for context, _ in utterances:
+        orca.debug.println(orca.debug.LEVEL_INFO, "SPEECH OUTPUT: '%s'" % context.utterance, True)
+        context.currentOffset = context.endOffset
+        progress(context.copy(), orca.speechserver.SayAllContext.COMPLETED)
+
+
+orca.speech.sayAll = _say_all_as_spoken
 """
 
 # An utterance, then the voice it is spoken in (None where flat review reads a whole window).
@@ -65,6 +82,7 @@ class OrcaSession:
         with open(os.path.join(self.prefs, "orca-customizations.py"), "w") as file:
             file.write(CUSTOMIZATIONS)
         self.log_path = os.path.join(self.folder, "orca.log")
+        self.program_output_path = os.path.join(self.folder, "ferdolin.err")
         self.processes = []
         self.program = program
         self.arguments = list(arguments)
@@ -72,8 +90,8 @@ class OrcaSession:
     # --- processes -------------------------------------------------------------------------
 
     def _start(self, command, **options):
-        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                   **options)
+        options.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, **options)
         self.processes.append(process)
         return process
 
@@ -100,8 +118,9 @@ class OrcaSession:
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_ACCESSIBILITY="1")
         mark = self.mark()
-        self.ferdolin = self._start([os.path.abspath(self.program)] + self.arguments, cwd=self.folder,
-                                    env=environment)
+        with open(self.program_output_path, "w") as output:
+            self.ferdolin = self._start([os.path.abspath(self.program)] + self.arguments,
+                                        cwd=self.folder, env=environment, stderr=output)
         return self.wait_for_speech(mark, "Ferdolin:", "the main window's announcement", 120)
 
     def stop(self):
@@ -161,6 +180,11 @@ class OrcaSession:
             time.sleep(0.1)
         self.wait_quiet()
         return self.spoken(mark)
+
+    def program_output(self):
+        """What the program has written on its error output."""
+        with open(self.program_output_path, encoding="utf-8", errors="replace") as file:
+            return file.read()
 
     def ferdolin_ended(self):
         return getattr(self, "ferdolin", None) is not None and self.ferdolin.poll() is not None

@@ -6,12 +6,15 @@
 Checks what Orca says: the size of the whole result where the user asks where they are in the
 grid; plain column titles; the last entry on Ctrl+End; the hit count and the first hit when a
 search lands in the grid; that Ctrl+Tab leaves the grid; a selected search text whole; that
-Return opens the entry window and its term can be heard again; and a plain line of the about
+Return opens the entry window and its term can be heard again; that Say All reads the meaning to
+its end and leaves the caret there, with no warning from the program; and a plain line of the about
 page after a flat review on the lexicon page. Then a flat review on each page after flat reviews on
 the others, in three orders and by each way to a page (Ctrl+Tab, the menu, the tab bar, a search):
 each reads every plain line of its page, the lexicon page's rows in sight under the column titles
-with no "row header", and speaks soon after KP_Subtract (each time is printed). The counts and the terms are read over the
-accessibility bus, so the walk holds for whatever lexicon the program carries.
+with no "row header", the search page's caption once with the box after it (empty, too), no bare
+"frame" anywhere, and speaks soon after KP_Subtract (each time is printed). The counts and the
+terms are read over the accessibility bus, so the walk holds for whatever lexicon the program
+carries.
 """
 import os
 import re
@@ -123,6 +126,10 @@ def flat_review(orca, page, how):
     orca.key_until("Leaving flat review", "KP_Subtract")
     for line in lines:
         expect(read, line.strip(), name)
+    if "frame" in read:
+        fail("%s: a bare \"frame\" is read: %r" % (name, read))
+    if page == "Keresés":
+        expect_caption_once_then_box(read, name)
     if any("row header" in line for line in read):
         fail("%s: a row header is spoken: %r" % (name, read))
     # Each row in sight is a line of its own, after the column titles and after the row above.
@@ -132,6 +139,26 @@ def flat_review(orca, page, how):
         if place is None:
             fail("%s: the row %r is not read as a line after the one above it: %r"
                  % (name, term, read))
+
+
+def expect_caption_once_then_box(read, name):
+    """The search page's caption is read once, and on the next line the box: its text, or, empty,
+    what it is."""
+    captions = [i for i, line in enumerate(read) if line == atspi_tree.SEARCH_CAPTION]
+    if len(captions) != 1:
+        fail("%s: the caption is read %d times: %r" % (name, len(captions), read))
+    box = atspi_tree.search_box(application()).queryText().getText(0, -1) or "text"
+    if read[captions[0] + 1:captions[0] + 2] != [box]:
+        fail("%s: the caption is not followed by the box, %r: %r" % (name, box, read))
+
+
+def meaning_box(term):
+    """The entry window's text box, named by the term it explains."""
+    box = atspi_tree.find(application(), lambda n: n.getRole() == pyatspi.ROLE_TEXT
+                          and n.name == term)
+    if box is None:
+        fail("no text box named %r on the bus" % term)
+    return box.queryText()
 
 
 def click(roles, name):
@@ -209,7 +236,8 @@ def main():
         expect(said, first_term(), "Ctrl+Home")
 
         said = step("Ctrl+Tab", orca.key("ctrl+Tab"))
-        expect(said, "Keresendő kifejezés:", "Ctrl+Tab leaves the grid for the search page")
+        expect(said, "Keresendő kifejezés: text", "Ctrl+Tab leaves the grid for the search box")
+        flat_review(orca, "Keresés", "with the box empty")
 
         step("type the search text", orca.type(SEARCH_TEXT))
         typed = atspi_tree.search_box(application()).queryText().getText(0, -1)
@@ -234,6 +262,14 @@ def main():
         expect(said, term, "the entry window's term")
         said = step("where am I in the entry window", orca.key("KP_Enter"))
         expect(said, term, "the term heard again in the entry window")
+        meaning = meaning_box(term)
+        last_word = meaning.getText(0, -1).split()[-1]
+        step("Say All: the meaning to its end", orca.key_until(last_word, "KP_Add"))
+        if meaning.caretOffset != meaning.characterCount:
+            fail("the caret stands at %d of %d after Say All"
+                 % (meaning.caretOffset, meaning.characterCount))
+        if "QTextCursor" in orca.program_output():
+            fail("Say All to the end made the program warn: " + orca.program_output().strip())
 
         said = step("Alt+F4: close the entry", orca.key("alt+F4"))
         expect(said, term, "back in the grid on the first hit")

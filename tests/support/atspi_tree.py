@@ -17,10 +17,23 @@ def find(root, predicate):
     return next((n for n in walk(root) if predicate(n)), None)
 
 
+SEARCH_CAPTION = "Keresendő kifejezés:"
+
+
+def labelled_by(node, caption):
+    """Whether a label of this caption names the node through the labelled-by relation."""
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                if relation.getTarget(i).name == caption:
+                    return True
+    return False
+
+
 def search_box(app):
-    """The search page's text box, named by its caption."""
+    """The search page's text box, labelled by its caption."""
     return find(app, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
-                and n.name == "Keresendő kifejezés:")
+                and labelled_by(n, SEARCH_CAPTION))
 
 
 def application():

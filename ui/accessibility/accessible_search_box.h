@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: a line edit gives each offset an empty attribute run; goes with a Qt giving one run.
+// Qt 6.4.2: a line edit has a run per offset, and its label's name too; goes with a Qt fixing both.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -7,6 +7,18 @@
 #include <QLineEdit>
 
 namespace ui::accessibility {
+
+// Qt names a box after the label whose buddy it is, and relates the two as well. A screen reader
+// of AT-SPI (Orca) takes the caption from the relation, and reads an empty box by its name where
+// it reads the screen (flat review), so that caption came twice, once for the label and once for
+// the box. There the box has no name of its own: flat review reads the caption, then "text", and
+// the focus on the box still brings the caption through the relation. Qt 6.4's UI Automation
+// passes on no relation, so on Windows the box keeps the caption as its name.
+#ifdef Q_OS_WIN
+inline constexpr bool kCaptionByRelationAlone = false;
+#else
+inline constexpr bool kCaptionByRelationAlone = true;
+#endif
 
 // The line edit's text and editable-text interfaces over the public QLineEdit API. Qt's own
 // gives every offset an empty run of attributes, and a screen reader that speaks a selection
@@ -25,6 +37,9 @@ public:
     {
         if (kind == QAccessible::Value)
             return box()->text();
+        if (kind == QAccessible::Name && kCaptionByRelationAlone &&
+            !relations(QAccessible::Label).isEmpty())
+            return QString();
         return QAccessibleWidget::text(kind);
     }
     void setText(QAccessible::Text kind, const QString &text) override
