@@ -474,7 +474,7 @@ private slots:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
         QCOMPARE(past, QString());
         QCOMPARE(whole, beyond < 0 ? QString() : meaning);
-        QCOMPARE(QPair(start, end), QPair(0, length)); // one run of attributes
+        QCOMPARE(std::pair(start, end), std::pair(0, length)); // one run of attributes
         QVERIFY(place.isEmpty());
         QCOMPARE(selected, 0);
         QCOMPARE(text->cursorPosition(), nearerEnd);

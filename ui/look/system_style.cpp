@@ -19,7 +19,8 @@ constexpr double kDarkLuminance = 0.18;
 
 void followSystemColours()
 {
-    if (QApplication::style()->name().compare(QLatin1String("windowsvista"), Qt::CaseInsensitive))
+    const QString style = QApplication::style()->name();
+    if (style.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) != 0)
         return;
     const bool dark =
         relativeLuminance(QApplication::palette().color(QPalette::Window)) < kDarkLuminance;
