@@ -9,21 +9,11 @@
 namespace platform {
 namespace {
 
-// The family tools/synthetic_bold_face.py gives the built-in bold face.
-const QString kBoldFamily = QStringLiteral("Ferdolin Tahoma Bold");
-
-bool registerFace(const char *face)
+void registerFace(const char *face)
 {
     // Straight from the program's own memory: reading them as files would copy each face.
     const QResource resource(QString::fromLatin1(face));
-    return QFontDatabase::addApplicationFontFromData(resourceBytes(resource)) >= 0;
-}
-
-// Whether bold text is drawn from the built-in bold family.
-bool &builtInBold()
-{
-    static bool inUse = false;
-    return inUse;
+    QFontDatabase::addApplicationFontFromData(resourceBytes(resource));
 }
 
 } // namespace
@@ -38,8 +28,10 @@ void registerEmbeddedFonts()
         if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
             return true;
 #endif
+        // Bold comes from a face of its own (tools/synthetic_bold_face.py), which the font
+        // engine emboldens.
         registerFace(":/fonts/tahoma.ttf");
-        builtInBold() = registerFace(":/fonts/tahoma-bold-outlines.ttf");
+        registerFace(":/fonts/tahoma-bold-outlines.ttf");
         return true;
     }();
     (void)registered;
@@ -47,7 +39,7 @@ void registerEmbeddedFonts()
 
 QFont tahoma(int pixelHeight, bool bold, bool italic)
 {
-    QFont font(bold && builtInBold() ? kBoldFamily : QStringLiteral("Tahoma"));
+    QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setItalic(italic);

@@ -10,8 +10,7 @@ namespace platform {
 // without Tahoma. Safe to call more than once.
 void registerEmbeddedFonts();
 
-// Tahoma with the given character height in pixels. Where the built-in faces stand in for the
-// system's, bold comes from a family of its own, whose outlines the font engine emboldens.
+// Tahoma with the given character height in pixels.
 QFont tahoma(int pixelHeight, bool bold = false, bool italic = false);
 
 } // namespace platform

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
 // The about page: its lines as designed, and which of them hand an address to the desktop.
-#include "platform/fonts.h"
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"
 #include "ui/about_page.h"
@@ -71,8 +70,7 @@ private slots:
         QCOMPARE(label->geometry(), QRect(12, top, 646, 39));
         QCOMPARE(label->text(), text);
         QCOMPARE(label->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-        // The built-in bold face has a family of its own (platform/fonts.h).
-        QCOMPARE(label->font().family(), platform::tahoma(pixels, style.contains('b')).family());
+        QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
         QCOMPARE(label->font().pixelSize(), pixels);
         QCOMPARE(label->font().bold(), style.contains('b'));
         QCOMPARE(label->font().italic(), style.contains('i'));

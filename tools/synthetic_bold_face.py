@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: MPL-2.0
 # Makes the face that bold text is drawn with where the system has no Tahoma of its own.
 """fonts-wine's tahomabd.ttf has Tahoma Bold's advances but regular-weight outlines, so text set
-in it looks regular, only spread wider. This writes a copy that calls itself a regular face of a
-family of its own: asked for bold, the font engine then emboldens its outlines itself (as it does
-for any family without a bold face), and the text keeps the bold face's advances, so every line
-stays where it was designed. The embedded bitmaps go, so every size is drawn from the outlines.
-Emboldening widens each contour along its own direction, so a contour drawn the wrong way round
-(the double acute of "ő" and "ű", the closing quote "”") would be thinned instead: those contours
-are turned the right way round first.
+in it looks regular, only spread wider. This writes a copy that calls itself Tahoma Semibold, not
+bold: asked for bold Tahoma, the font engine takes it as the nearest face, emboldens its
+outlines itself (as it does for any face lighter than bold), and the text keeps the bold face's
+advances, so every line stays where it was designed. It stays in the family Tahoma, so the font
+engine needs no list of fallback faces of its own for it. The embedded bitmaps go, so every size
+is drawn from the outlines. Emboldening widens each contour along its own direction, so a contour
+drawn the wrong way round (the double acute of "ő" and "ű", the closing quote "”") would be
+thinned instead: those contours are turned the right way round first.
 
-Usage: synthetic_bold_face.py TAHOMABD.TTF OUT.TTF FAMILY
+Usage: synthetic_bold_face.py TAHOMABD.TTF OUT.TTF
 """
 import sys
 
@@ -55,7 +56,7 @@ def orient_contours(glyph):
     return turned
 
 
-def main(source, target, family):
+def main(source, target):
     font = TTFont(source, recalcTimestamp=False)
     glyphs = font["glyf"]
     for name in font.getGlyphOrder():
@@ -69,22 +70,20 @@ def main(source, target, family):
         if table in font:
             del font[table]
     os2 = font["OS/2"]
-    os2.usWeightClass = 400
-    os2.fsSelection = (os2.fsSelection & ~0b0100001) | 0b1000000  # not bold or italic: regular
+    os2.usWeightClass = 600  # nearer bold than the regular face, yet lighter than bold
+    os2.fsSelection &= ~0b1100001  # neither bold, italic nor regular
     font["head"].macStyle = 0
-    names = {1: family, 2: "Regular", 3: family + " Regular", 4: family,
-             6: family.replace(" ", "")}
+    names = {2: "Semibold", 3: "Wine Tahoma Semibold", 4: "Tahoma Semibold",
+             6: "WineTahomaSemibold"}
     for record in font["name"].names:
         if record.nameID in names:
             record.string = names[record.nameID]
-        elif record.nameID in (16, 17):
-            record.string = names[record.nameID - 15]
     font["name"].names = [r for r in font["name"].names
                           if r.nameID != 2 or r.langID in (0, 1033)]
     font.save(target, reorderTables=True)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
     main(*sys.argv[1:])

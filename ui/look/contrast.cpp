@@ -43,7 +43,9 @@ double contrastRatio(const QColor &one, const QColor &other)
 
 double neededContrast(const QFont &font)
 {
-    const int pixels = QFontInfo(font).pixelSize();
+    // The size the font asks for: the windows set theirs in pixels, and matching a font to find
+    // out would load it before anything is drawn.
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     const bool large = pixels >= 24 || (font.bold() && pixels >= 19);
     return large ? kLargeTextContrast : kNormalTextContrast;
 }
