@@ -28,8 +28,7 @@ void registerEmbeddedFonts()
         if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
             return true;
 #endif
-        // Bold comes from a face of its own (tools/synthetic_bold_face.py), which the font
-        // engine emboldens.
+        // Bold comes from a face whose outlines the build makes bold (tools/embolden_face.py).
         registerFace(":/fonts/tahoma.ttf");
         registerFace(":/fonts/tahoma-bold-outlines.ttf");
         return true;

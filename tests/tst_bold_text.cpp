@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -14,11 +15,13 @@ struct Ink {
     int width = 0;        // the text's advance
 };
 
-Ink inkOf(const QFont &font, const QString &text)
+// Drawn as a screen at this scale draws it: logical pixels, each `scale` pixels wide.
+Ink inkOf(const QFont &font, const QString &text, qreal scale)
 {
     const QFontMetrics metrics(font);
-    QImage picture(metrics.horizontalAdvance(text) + 8, metrics.height() + 8,
-                   QImage::Format_Grayscale8);
+    QImage picture(qCeil((metrics.horizontalAdvance(text) + 8) * scale),
+                   qCeil((metrics.height() + 8) * scale), QImage::Format_Grayscale8);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setFont(font);
@@ -50,19 +53,26 @@ private slots:
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("italic");
         QTest::addColumn<QString>("text");
-        QTest::newRow("grid titles, 11 px") << 11 << false << "Kifejezés Jelentés";
-        QTest::newRow("search captions, 11 px") << 11 << false << "Keresendő kifejezés: űő";
-        QTest::newRow("entry heading, 15 px italic") << 15 << true << "Access adatbázisok";
-        QTest::newRow("maker, 24 px italic") << 24 << true << "Készítette: Ferdolin.";
-        QTest::newRow("title, 32 px") << 32 << false << "Ferdolin";
+        QTest::addColumn<qreal>("scale");
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            const auto row = [scale](const char *what) -> QTestData & {
+                return QTest::addRow("%s at %d %%", what, int(scale * 100));
+            };
+            row("grid titles, 11 px") << 11 << false << "Kifejezés Jelentés" << scale;
+            row("search captions, 11 px") << 11 << false << "Keresendő kifejezés: űő" << scale;
+            row("entry heading, 15 px italic") << 15 << true << "Access adatbázisok" << scale;
+            row("maker, 24 px italic") << 24 << true << "Készítette: Ferdolin." << scale;
+            row("title, 32 px") << 32 << false << "Ferdolin" << scale;
+        }
     }
     void boldIsHeavierThanRegular()
     {
         QFETCH(int, pixels);
         QFETCH(bool, italic);
         QFETCH(QString, text);
-        const Ink regular = inkOf(platform::tahoma(pixels, false, italic), text);
-        const Ink bold = inkOf(platform::tahoma(pixels, true, italic), text);
+        QFETCH(qreal, scale);
+        const Ink regular = inkOf(platform::tahoma(pixels, false, italic), text, scale);
+        const Ink bold = inkOf(platform::tahoma(pixels, true, italic), text, scale);
         const double heavier = bold.perColumn / regular.perColumn;
         QVERIFY2(
             heavier >= 1.25,

@@ -6,7 +6,8 @@
 #   --screen   the virtual screen (1366x768 unless given)
 #   --scale    QT_SCALE_FACTOR for the program (1 unless given)
 #   --style    a Qt style or a colour scheme: Adwaita-Dark (adwaita-qt6), qt6ct:SCHEME (Fusion
-#              with one of qt6ct's colour schemes, such as qt6ct:darker), or any
+#              with one of qt6ct's colour schemes, such as qt6ct:darker, or a scheme file of
+#              its kind, such as qt6ct:tools/screenshots/high-contrast.conf), or any
 #              QT_STYLE_OVERRIDE name
 # Writes lexikon.png, kereses.png, bemutatkozas.png and talalat.png: the whole screen, so that
 # what lies off it shows as missing. Needs Xvfb, openbox, xdotool and ImageMagick's import.
@@ -56,8 +57,10 @@ case "$style" in
 Adwaita-Dark) export QT_STYLE_OVERRIDE=Adwaita-Dark ;;
 qt6ct:*)
   mkdir -p "$runtime/config/qt6ct"
-  printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/%s.conf\ncustom_palette=true\nstyle=Fusion\n' \
-    "${style#qt6ct:}" >"$runtime/config/qt6ct/qt6ct.conf"
+  scheme="${style#qt6ct:}"
+  [[ "$scheme" == */* ]] && scheme="$(realpath "$scheme")" || scheme="/usr/share/qt6ct/colors/$scheme.conf"
+  printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
+    >"$runtime/config/qt6ct/qt6ct.conf"
   export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$runtime/config"
   ;;
 *) export QT_STYLE_OVERRIDE="$style" ;;
