@@ -158,6 +158,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
     }
 
+    // A window system may maximise a window without a maximise box all the same; it goes back.
+    void neitherWindowStaysMaximised()
+    {
+        showEntryWindow();
+        for (QWidget *window :
+             {static_cast<QWidget *>(program->form1), static_cast<QWidget *>(program->form2)}) {
+            const QSize before = window->size();
+            window->setWindowState(Qt::WindowMaximized);
+            QTRY_VERIFY(!window->isMaximized());
+            QCOMPARE(window->size(), before);
+        }
+    }
+
     // A screen of another size: the window is fitted to it anew.
     void movingToAnotherScreenFitsAgain()
     {
@@ -188,6 +201,8 @@ int main(int argc, char *argv[])
         else
             testArguments.push_back(argv[index]);
     }
+    // The platform's options are parted by colons, which a Windows path has: the file is named
+    // relative to the folder it is in, which is current while the platform starts.
     QTemporaryDir folder;
     QJsonArray screenList;
     int left = 0;
@@ -203,17 +218,19 @@ int main(int argc, char *argv[])
                                       {"logicalBaseDpi", 96}});
         left += width;
     }
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
+    QFile file(folder.filePath(QStringLiteral("screens.json")));
     if (!file.open(QIODevice::WriteOnly))
         return 2;
     file.write(
         QJsonDocument(QJsonObject{{"windowFrameMargins", true}, {"screens", screenList}}).toJson());
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::toNativeSeparators(config).toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     qputenv("QT_SCALE_FACTOR", scale);
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(folder.path());
 
     QApplication application(argc, argv);
+    QDir::setCurrent(started);
     WindowFitTest test;
     return QTest::qExec(&test, int(testArguments.size()), testArguments.data());
 }

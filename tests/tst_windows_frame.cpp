@@ -68,16 +68,17 @@ private slots:
         QCOMPARE(bool(style & WS_MINIMIZEBOX), minimises);
     }
 
-    void windowsDoNotResize_data() { theFrameIsThinAndFixed_data(); }
-    void windowsDoNotResize()
+    // The system menu's "Maximise" still reaches a window without a maximise box under Wine:
+    // the window goes back to its own size.
+    void maximisingKeepsTheSize_data() { theFrameIsThinAndFixed_data(); }
+    void maximisingKeepsTheSize()
     {
         QFETCH(QString, name);
         QWidget *shown = window(name);
         const QSize before = outerSize(shown);
-        SetWindowPos(reinterpret_cast<HWND>(shown->winId()), nullptr, 0, 0, before.width() + 120,
-                     before.height() + 90, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        QTest::qWait(100);
-        QCOMPARE(outerSize(shown), before);
+        SendMessageW(reinterpret_cast<HWND>(shown->winId()), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        QTRY_COMPARE(outerSize(shown), before);
+        QVERIFY(!shown->isMaximized());
     }
 };
 

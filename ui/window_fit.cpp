@@ -65,6 +65,15 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
         watchScreen();
         fit();
         break;
+    case QEvent::WindowStateChange:
+        // Some window systems maximise a window that has no maximise box all the same (the
+        // system menu's command under Wine); a window of fixed size goes back at once.
+        if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+            QMetaObject::invokeMethod(
+                m_window, [window = m_window] { window->setWindowState(Qt::WindowNoState); },
+                Qt::QueuedConnection);
+        }
+        break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:

@@ -24,8 +24,9 @@ QSize fittedClientSize(const QSize &client, const QSize &room, const QSize &scro
 // scale), the client moves into a scroll area of the largest size that fits, and the keyboard
 // focus scrolls into sight wherever it goes. Worked out when the window is first shown, when
 // the window manager's frame becomes known, and when the window moves to another screen or the
-// screen's area changes. `holdClient` puts the scroll area in the client's place in the window,
-// where the window must let go of the client, which then moves into the area.
+// screen's area changes. The window is never maximised either. `holdClient` puts the scroll area in
+// the client's place in the window, where the window must let go of the client, which then moves
+// into the area.
 class WindowFit : public QObject {
 public:
     WindowFit(QWidget *window, QWidget *client, std::function<void(QWidget *holder)> holdClient);
