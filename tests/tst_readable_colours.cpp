@@ -90,8 +90,12 @@ class ReadableColoursTest : public QObject {
         program->start();
         window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window()));
-        if (when == Switched::WhileRunning)
+        if (when == Switched::WhileRunning) {
             QApplication::setPalette(palette);
+            // The windows hear of it from the event loop.
+            QTRY_COMPARE(window()->palette().color(QPalette::Window),
+                         palette.color(QPalette::Window));
+        }
         window()->setStatusPanelText(ui::HintPanel, QStringLiteral("Adatok megtekintése !"));
         window()->setStatusPanelText(ui::ClockPanel, QStringLiteral("2027. 01. 02. 4:30:00"));
     }
