@@ -95,6 +95,11 @@ class ReadableColoursTest : public QObject {
             // The windows hear of it from the event loop.
             QTRY_COMPARE(window()->palette().color(QPalette::Window),
                          palette.color(QPalette::Window));
+            // Those with colours of their own follow too, not keeping the old background.
+            const auto *grid = fixtures::child<QWidget>(window(), "DBGrid1");
+            QTRY_COMPARE(grid->palette().color(QPalette::Base), palette.color(QPalette::Base));
+            const auto *line = fixtures::child<QWidget>(window(), "Label3");
+            QVERIFY(line->palette().color(QPalette::Window).lightness() < 128);
         }
         window()->setStatusPanelText(ui::HintPanel, QStringLiteral("Adatok megtekintése !"));
         window()->setStatusPanelText(ui::ClockPanel, QStringLiteral("2027. 01. 02. 4:30:00"));

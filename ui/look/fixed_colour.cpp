@@ -30,11 +30,22 @@ FixedTextColour::PaletteColour FixedTextColour::fixed(const QColor &colour)
 
 bool FixedTextColour::eventFilter(QObject *watched, QEvent *event)
 {
-    // Not on the widget's own palette change, which apply() itself causes.
-    const QEvent::Type type = event->type();
-    if (watched == m_widget && (type == QEvent::Polish || type == QEvent::StyleChange ||
-                                type == QEvent::ApplicationPaletteChange))
+    if (watched != m_widget || m_applying)
+        return false;
+    switch (event->type()) {
+    case QEvent::Polish:
+    case QEvent::StyleChange:
         apply();
+        break;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        // A new palette reaches a child widget as a change of the palette it inherits.
+        if (m_widget->testAttribute(Qt::WA_WState_Polished))
+            apply();
+        break;
+    default:
+        break;
+    }
     return false;
 }
 
@@ -55,7 +66,9 @@ void FixedTextColour::apply()
                          readable ? designed : readableOn(designed, background, aimedAt));
         palette.setColor(group, m_backgroundRole, background);
     }
+    m_applying = true;
     m_widget->setPalette(palette);
+    m_applying = false;
 }
 
 QColor tabPageBackground(QWidget *tabWidget)

@@ -16,7 +16,7 @@ namespace ui::look {
 // and the same hue, lighter or darker, where it is not; the background role gets that very
 // background, so the two always come as a pair. With the system's high contrast on, the
 // system's own text colour stands instead of the design's. Both are worked out when the widget
-// is polished, and again whenever the application's palette or the widget's style changes.
+// is polished, and again whenever the palette it inherits or its style changes.
 class FixedTextColour : public QObject {
 public:
     using PaletteColour = std::function<QColor(const QPalette &system)>;
@@ -39,6 +39,7 @@ private:
     QPalette::ColorRole m_backgroundRole;
     PaletteColour m_designed;
     PaletteColour m_background;
+    bool m_applying = false; // its own change of the palette is no news to it
 };
 
 // The colour a tab widget's pages are drawn on: its style's pane, as the style paints it.
