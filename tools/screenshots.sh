@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Takes screenshots of each page and the entry window as a user sees them, on a virtual display.
-# Usage: tools/screenshots.sh [--screen WxH] [--scale FACTOR] [--style NAME] [--palette dark|contrast]
+# Usage: tools/screenshots.sh [--screen WxH] [--scale FACTOR] [--style NAME]
 #                             PROGRAM OUT_DIR
 #   --screen   the virtual screen (1366x768 unless given)
 #   --scale    QT_SCALE_FACTOR for the program (1 unless given)
