@@ -33,20 +33,7 @@ out="$(mkdir -p "$2" && realpath "$2")"
 
 runtime="$(mktemp -d)"
 trap 'kill "${program_pid:-}" "${wm_pid:-}" 2>/dev/null || true; stop_virtual_display; rm -rf "$runtime"' EXIT
-# The virtual display's own size: the library's default is the size of the program's other tests.
-start_virtual_display() {
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$runtime/display" \
-    2>"$runtime/xvfb.log" &
-  virtual_display_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$runtime/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$runtime/display" ] || fail "the virtual display did not start"
-  DISPLAY=":$(cat "$runtime/display")"
-  export DISPLAY
-}
-start_virtual_display
+start_virtual_display "$runtime" "${screen}x24"
 openbox >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
