@@ -68,7 +68,7 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::WindowStateChange:
         // Some window systems maximise a window that has no maximise box all the same (the
         // system menu's command under Wine); a window of fixed size goes back at once.
-        if (m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        if (m_window->isMaximized() || m_window->isFullScreen()) {
             QMetaObject::invokeMethod(
                 m_window, [window = m_window] { window->setWindowState(Qt::WindowNoState); },
                 Qt::QueuedConnection);
