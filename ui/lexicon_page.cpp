@@ -104,8 +104,10 @@ void LexiconPage::configureGrid()
 
     QHeaderView *titles = DBGrid1->horizontalHeader();
     titles->setFont(titleFont);
+    // Clickable titles are lit under the pointer by the style. The title of the current cell's
+    // column is not drawn pressed: Windows' classic style, which high contrast brings, would
+    // lay it on a dithered fill that its text cannot be read on.
     titles->setSectionsClickable(true);
-    titles->setHighlightSections(true);
     titles->setSectionResizeMode(QHeaderView::Interactive);
     titles->setStretchLastSection(false);
     titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

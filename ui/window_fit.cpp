@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -20,16 +19,19 @@ namespace ui {
 namespace {
 
 // A window manager that frames the window only once it is mapped has not told its frame yet;
-// until it does, room is left for a usual one (in device pixels).
+// until it does, room is left for a usual one. A Wayland compositor that draws the frame itself
+// never tells it, and places the window itself, its content in the middle of the screen: room
+// for the title bar is left at both ends then.
 QMargins frameMargins(const QWidget *window)
 {
     const QWindow *handle = window->windowHandle();
     const QMargins known = handle ? handle->frameMargins() : QMargins();
     if (!known.isNull())
         return known;
-    const qreal ratio = window->devicePixelRatioF();
-    const int side = qCeil(6 / ratio);
-    return {side, qCeil(32 / ratio), side, side};
+    constexpr int kSide = 4, kTitle = 32;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return {kSide, kTitle, kSide, kTitle};
+    return {kSide, kTitle, kSide, kSide};
 }
 
 } // namespace
