@@ -92,9 +92,9 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
 void WindowFit::watchScreen()
 {
     QWindow *handle = m_window->windowHandle();
-    if (handle == nullptr || handle->property("ferdolinFitWatched").toBool())
+    if (handle == nullptr || handle == m_watchedHandle)
         return;
-    handle->setProperty("ferdolinFitWatched", true);
+    m_watchedHandle = handle;
     const auto watchArea = [this](QScreen *screen) {
         if (screen)
             connect(screen, &QScreen::availableGeometryChanged, this, &WindowFit::fit,

@@ -4,6 +4,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -12,6 +13,7 @@
 class QScreen;
 class QScrollArea;
 class QWidget;
+class QWindow;
 
 namespace ui {
 
@@ -43,6 +45,7 @@ private:
     QWidget *m_client;
     std::function<void(QWidget *)> m_holdClient;
     QScrollArea *m_scrollArea = nullptr;
+    QPointer<QWindow> m_watchedHandle; // the native window whose screen is watched
     // What the last fit was made for, so that its own resize does not start another.
     QRect m_fittedFor;
     QMargins m_fittedFrame;

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 namespace ui::look {
+
 FixedTextColour::FixedTextColour(QWidget *widget, QPalette::ColorRole textRole,
                                  QPalette::ColorRole backgroundRole, PaletteColour designed,
                                  PaletteColour background)
