@@ -36,16 +36,20 @@ import orca.speech
 import orca.speechserver
 
 
+# Orca 48 names in snake case what Orca 43 names in camel case.
+_log_line = getattr(orca.debug, "print_message", None) or orca.debug.println
+
+
 def _say_all_as_spoken(utterances, progress):
     if orca.settings.silenceSpeech:
         return
     for context, _ in utterances:
-        orca.debug.println(orca.debug.LEVEL_INFO, "SPEECH OUTPUT: '%s'" % context.utterance, True)
+        _log_line(orca.debug.LEVEL_INFO, "SPEECH OUTPUT: '%s'" % context.utterance, True)
         context.currentOffset = context.endOffset
         progress(context.copy(), orca.speechserver.SayAllContext.COMPLETED)
 
 
-orca.speech.sayAll = _say_all_as_spoken
+orca.speech.sayAll = orca.speech.say_all = _say_all_as_spoken
 """
 
 # An utterance, then the voice it is spoken in (None where flat review reads a whole window):
