@@ -21,6 +21,4 @@ echo "lintian: no errors, no warnings"
 unpacked="$(mktemp -d)"
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$package" "$unpacked"
-# Debian 12's C start files carry no control-flow marker, so no program linked here can
-# (tests/shipped/CMakeLists.txt).
-hardening-check --nocfprotection "$unpacked/usr/bin/Ferdolin"
+"$root/tools/hardening-check.sh" "$unpacked/usr/bin/Ferdolin"

@@ -36,23 +36,32 @@ import orca.speech
 import orca.speechserver
 
 
+# Orca 48 names in snake case what Orca 43 names in camel case.
+_log_line = getattr(orca.debug, "print_message", None) or orca.debug.println
+
+
 def _say_all_as_spoken(utterances, progress):
     if orca.settings.silenceSpeech:
         return
     for context, _ in utterances:
-        orca.debug.println(orca.debug.LEVEL_INFO, "SPEECH OUTPUT: '%s'" % context.utterance, True)
+        _log_line(orca.debug.LEVEL_INFO, "SPEECH OUTPUT: '%s'" % context.utterance, True)
         context.currentOffset = context.endOffset
         progress(context.copy(), orca.speechserver.SayAllContext.COMPLETED)
 
 
-orca.speech.sayAll = _say_all_as_spoken
+orca.speech.sayAll = orca.speech.say_all = _say_all_as_spoken
 """
 
-# An utterance, then the voice it is spoken in (None where flat review reads a whole window).
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?| voice=\S+|None)?\s*$", re.MULTILINE)
-# Orca at work: an event or a key it handles, or speech. Events it ignores (the clock's ticks)
-# do not count.
-ACTIVITY = re.compile(r"^vvvvv PROCESS|SPEECH OUTPUT:", re.MULTILINE)
+# An utterance, then the voice it is spoken in (None where flat review reads a whole window):
+# straight after the text on Orca 43, after a space on Orca 48, which also stamps each line with
+# the time.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*(?:\[?\{.*\}\]?|voice=\S+|None))?\s*$",
+                    re.MULTILINE)
+# Orca at work: an event or a key it handles ("vvvvv PROCESS" on Orca 43, "vvvvv START" on
+# Orca 48), or speech. Events it ignores (the clock's ticks) do not count: Orca 43 logs none of
+# them, Orca 48 logs each and then drops it as not from the focus.
+ACTIVITY = re.compile(r"^vvvvv (?:PROCESS|START) |SPEECH OUTPUT:", re.MULTILINE)
+DROPPED = re.compile(r"The event is not from the locus of focus\.\nTOTAL PROCESSING TIME")
 
 
 def fail(message):
@@ -162,7 +171,8 @@ class OrcaSession:
         while time.monotonic() < deadline:
             if self.ferdolin_ended():
                 fail("Ferdolin ended (status %d)" % self.ferdolin.returncode)
-            now = len(ACTIVITY.findall(self._log()))
+            log = self._log()
+            now = len(ACTIVITY.findall(log)) - len(DROPPED.findall(log))
             if now != size:
                 size, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: MPL-2.0
-# A fresh Debian 12 chroot for the by-hand checks, removed on exit unless kept.
+# A fresh Debian chroot (12, or DEBIAN_SUITE) for the by-hand checks, removed on exit unless kept.
 # shellcheck shell=bash
-# A fresh Debian 12 chroot for the by-hand checks (tools/check-deb-in-chroot.sh,
+# A fresh Debian chroot for the by-hand checks (tools/check-deb-in-chroot.sh,
 # tools/check-ci-in-chroot.sh): sourced, not run. The caller runs as root and sets root_dir (the
 # checkout) first. It makes a work folder; on exit everything mounted in it is unmounted and it
 # is removed, unless KEEP_CHROOT=1. A caller with something of its own to stop first defines
 # before_cleanup.
 # DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
+# DEBIAN_SUITE names the release, Debian 12 (bookworm) unless set: trixie for Debian 13.
 
-suite=bookworm
+suite="${DEBIAN_SUITE:-bookworm}"
 : "${root_dir:?the caller sets root_dir}"
 
 # shellcheck source=tools/lib/steps.sh
