@@ -75,14 +75,12 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QColor fill = look::mixed(cell.palette.color(group, QPalette::Base),
                                         cell.palette.color(group, QPalette::Highlight), 0.3);
         painter->fillRect(cell.rect, fill);
-        textColour = look::readableOn(cell.palette.color(group, QPalette::Text), fill,
-                                      look::neededContrast(cell.font));
+        textColour = look::readableFor(cell.palette.color(group, QPalette::Text), fill, cell.font);
     } else if (selected) {
         // The selection's own pair is not always readable (Fusion's white on light blue): the
         // fill darkens or lightens until it is.
         const QColor highlight = cell.palette.color(group, QPalette::Highlight);
-        const QColor fill = look::readableOn(highlight, textColour,
-                                             look::neededContrast(cell.font) * look::kStrokeMargin);
+        const QColor fill = look::readableFor(highlight, textColour, cell.font);
         cell.palette.setColor(group, QPalette::Highlight, fill);
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     } else {

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
@@ -79,9 +78,7 @@ bool WindowFit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
-        // The frame may have become known.
-        if (frameMargins(m_window) != m_fittedFrame)
-            fit();
+        fit(); // the frame may have become known; fit() goes no further when nothing changed
         break;
     default:
         break;

@@ -11,6 +11,10 @@
 namespace ui::look {
 namespace {
 
+// An adjusted colour aims this much past the contrast asked: small glyphs' strokes cover few
+// pixels whole, so what the eye gets is a little short of the colour's own contrast.
+constexpr double kStrokeMargin = 1.1;
+
 double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -23,6 +27,27 @@ QColor atLightness(const QColor &designed, double lightness)
     const QColor hsl = designed.toHsl();
     const float clamped = float(std::clamp(lightness, 0.0, 1.0));
     return QColor(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), clamped).rgb());
+}
+
+// The same hue, lighter or darker, as little as reaches the contrast (or as far as it goes).
+QColor adjustedTo(const QColor &designed, const QColor &background, double contrast)
+{
+    // Towards whichever end, white or black, stands further from the background.
+    const bool lighten =
+        contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
+    double near = designed.toHsl().lightnessF();
+    double far = lighten ? 1.0 : 0.0;
+    if (contrastRatio(atLightness(designed, far), background) < contrast)
+        return atLightness(designed, far);
+    // The least change that reaches the contrast, once rounded to whole channels.
+    for (int step = 0; step < 16; ++step) {
+        const double middle = (near + far) / 2;
+        if (contrastRatio(atLightness(designed, middle), background) >= contrast)
+            far = middle;
+        else
+            near = middle;
+    }
+    return atLightness(designed, far);
 }
 
 } // namespace
@@ -50,26 +75,12 @@ double neededContrast(const QFont &font)
     return large ? kLargeTextContrast : kNormalTextContrast;
 }
 
-QColor readableOn(const QColor &designed, const QColor &background, double contrast)
+QColor readableFor(const QColor &designed, const QColor &background, const QFont &font)
 {
+    const double contrast = neededContrast(font);
     if (contrastRatio(designed, background) >= contrast)
         return designed;
-    // Towards whichever end, white or black, stands further from the background.
-    const bool lighten =
-        contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
-    double near = designed.toHsl().lightnessF();
-    double far = lighten ? 1.0 : 0.0;
-    if (contrastRatio(atLightness(designed, far), background) < contrast)
-        return atLightness(designed, far);
-    // The least change that reaches the contrast, once rounded to whole channels.
-    for (int step = 0; step < 16; ++step) {
-        const double middle = (near + far) / 2;
-        if (contrastRatio(atLightness(designed, middle), background) >= contrast)
-            far = middle;
-        else
-            near = middle;
-    }
-    return atLightness(designed, far);
+    return adjustedTo(designed, background, contrast * kStrokeMargin);
 }
 
 QColor mixed(const QColor &from, const QColor &to, double share)

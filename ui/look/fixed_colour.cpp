@@ -54,17 +54,13 @@ void FixedTextColour::apply()
 {
     const QPalette system = QApplication::palette(m_widget);
     QPalette palette = m_widget->palette();
-    const double contrast = neededContrast(m_widget->font());
-    const double aimedAt = contrast * kStrokeMargin;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         QPalette groupSystem = system;
         groupSystem.setCurrentColorGroup(group);
         const QColor background = m_background(groupSystem);
         const QColor designed = platform::highContrastAsked() ? system.color(group, m_textRole)
                                                               : m_designed(groupSystem);
-        const bool readable = contrastRatio(designed, background) >= contrast;
-        palette.setColor(group, m_textRole,
-                         readable ? designed : readableOn(designed, background, aimedAt));
+        palette.setColor(group, m_textRole, readableFor(designed, background, m_widget->font()));
         palette.setColor(group, m_backgroundRole, background);
     }
     m_applying = true;
