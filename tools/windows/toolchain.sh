@@ -76,9 +76,12 @@ read_source_versions() {
   qt_upstream="$(upstream_of "$qt_source_version")"
   sqlite_upstream="$(upstream_of "$sqlite_source_version")"
   qt_patches="$here/qt-${qt_upstream%.*}"
-  [ -d "$qt_patches" ] ||
+  if [ ! -d "$qt_patches" ]; then
+    local known=("$here"/qt-*/)
+    known=("${known[@]%/}")
     fail "qt6-base-dev $qt_source_version is installed, but tools/windows has patches only for" \
-      "Qt $(cd "$here" && ls -d qt-*/ | sed 's|^qt-||; s|/$||' | paste -sd' ')"
+      "Qt ${known[*]##*/qt-}"
+  fi
 }
 
 # Everything that decides what lands in the cache; a cache made by another recipe is rebuilt.
