@@ -15,19 +15,30 @@ namespace {
 // Darker than the middle grey: a dark or high-contrast scheme rather than the light theme.
 constexpr double kDarkLuminance = 0.18;
 
+bool named(const QString &style, const char *name)
+{
+    return style.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+bool classicStyleWanted(const QString &style, const QColor &window, bool highContrastAsked)
+{
+    if (named(style, "windowsvista"))
+        return highContrastAsked || relativeLuminance(window) < kDarkLuminance;
+    if (named(style, "windows11"))
+        return highContrastAsked;
+    return false;
+}
 
 void followSystemColours()
 {
-    const QString style = QApplication::style()->name();
-    if (style.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) != 0)
+    if (!classicStyleWanted(QApplication::style()->name(),
+                            QApplication::palette().color(QPalette::Window),
+                            platform::highContrastAsked()))
         return;
-    const bool dark =
-        relativeLuminance(QApplication::palette().color(QPalette::Window)) < kDarkLuminance;
-    if (platform::highContrastAsked() || dark) {
-        if (QStyle *classic = QStyleFactory::create(QStringLiteral("windows")))
-            QApplication::setStyle(classic);
-    }
+    if (QStyle *classic = QStyleFactory::create(QStringLiteral("windows")))
+        QApplication::setStyle(classic);
 }
 
 } // namespace ui::look
