@@ -49,6 +49,8 @@ QObject *accessibleCache()
     return cache;
 }
 
+} // namespace
+
 void renewAccessibleObject(QWidget *widget)
 {
     const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
@@ -59,6 +61,8 @@ void renewAccessibleObject(QWidget *widget)
     if (QObject *cache = accessibleCache())
         QObject::disconnect(widget, &QObject::destroyed, cache, nullptr);
 }
+
+namespace {
 
 class RenewalOnShow : public QObject {
 public:

@@ -12,4 +12,8 @@ namespace ui::accessibility {
 // before the focus moves into it, so the focus is told of on the new objects.
 void renewAccessibleObjectsWhenShown(QWidget *page);
 
+// Drops the widget's accessible object; the next one asked for is made anew, by
+// whichever factory takes the widget now.
+void renewAccessibleObject(QWidget *widget);
+
 } // namespace ui::accessibility
