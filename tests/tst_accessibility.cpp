@@ -6,6 +6,7 @@
 #include "tests/support/running_program.h"
 #include "ui/Unit2.h"
 #include "ui/accessibility/accessible_search_box.h"
+#include "ui/accessibility/page_tabs.h"
 #include "ui/lexicon_page.h"
 #include "ui/link_line.h"
 #include "ui/maker_settings.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 using fixtures::RunningProgram;
@@ -487,6 +489,33 @@ private slots:
         }
         if (!tabAndFocus.isEmpty())
             QCOMPARE(tabAndFocus.last().first->child(0)->object(), pages->widget(page));
+    }
+
+    void theTabsObjectsGoWithTheirTabsAndTheirBar()
+    {
+        // The tabs' objects have no widget of their own for Qt's cache to watch: a removed tab,
+        // or the bar's end, must take them along, or a screen reader would meet a stale tab.
+        auto tabs = std::make_unique<ui::accessibility::PageTabs>();
+        for (const char *name : {"&a", "b"})
+            tabs->addTab(new QWidget, QString::fromLatin1(name));
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+        QCOMPARE(bar->childCount(), 2);
+        QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("a"));
+        QCOMPARE(bar->child(1)->child(0)->object(), tabs->widget(1));
+        QCOMPARE(bar->child(1)->child(0)->parent(), bar->child(1));
+        const QAccessible::Id first = QAccessible::uniqueId(bar->child(0));
+        const QAccessible::Id second = QAccessible::uniqueId(bar->child(1));
+
+        tabs->removeTab(0);
+        QVERIFY(!QAccessible::accessibleInterface(first));
+        QVERIFY(!QAccessible::accessibleInterface(second));
+        bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+        QCOMPARE(bar->childCount(), 1);
+        QCOMPARE(bar->child(0)->child(0)->object(), tabs->widget(0));
+
+        const QAccessible::Id left = QAccessible::uniqueId(bar->child(0));
+        tabs.reset();
+        QVERIFY(!QAccessible::accessibleInterface(left));
     }
 
     void renewingKeepsEveryOtherWatchOnALine()

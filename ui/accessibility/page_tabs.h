@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2, 6.8.2: a page is no child of its tab, so Orca 48 takes the tab's selection for a move.
+// Qt 6.4.2, 6.8.2: a tab holds no page, so Orca 48 leaves the page for the newly selected tab.
 #pragma once
 
 #include <QTabWidget>
