@@ -6,6 +6,7 @@
 #include "tests/support/running_program.h"
 #include "ui/Unit2.h"
 #include "ui/accessibility/accessible_search_box.h"
+#include "ui/accessibility/page_tabs.h"
 #include "ui/lexicon_page.h"
 #include "ui/link_line.h"
 #include "ui/maker_settings.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 using fixtures::RunningProgram;
@@ -36,6 +40,28 @@ void noteFocus(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::Focus)
         focusNotices << QAccessible::uniqueId(event->accessibleInterface());
+}
+
+// The focus and tab selection notices, in the order they are sent.
+struct Notice {
+    QAccessible::Event type;
+    QAccessible::Id target;
+};
+QList<Notice> focusAndSelectionNotices;
+void noteFocusAndSelection(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus || event->type() == QAccessible::Selection)
+        focusAndSelectionNotices << Notice{event->type(),
+                                           QAccessible::uniqueId(event->accessibleInterface())};
+}
+
+bool isWithin(QAccessibleInterface *face, QAccessibleInterface *container)
+{
+    for (; face; face = face->parent()) {
+        if (face == container)
+            return true;
+    }
+    return false;
 }
 
 QAccessibleInterface *accessibleOf(QObject *object)
@@ -314,6 +340,9 @@ private slots:
         } else if (route == QLatin1String("Ctrl+Tab")) {
             for (int i = 0; i < 3 && pages->currentIndex() != page; ++i)
                 QTest::keyClick(pages, Qt::Key_Tab, Qt::ControlModifier);
+        } else if (route == QLatin1String("Ctrl+Shift+Tab")) {
+            for (int i = 0; i < 3 && pages->currentIndex() != page; ++i)
+                QTest::keyClick(pages, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         } else if (route == QLatin1String("tab bar")) {
             QTabBar *tabs = pages->tabBar();
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
@@ -393,6 +422,100 @@ private slots:
         QVERIFY(!focusNotices.isEmpty());
         for (const QAccessible::Id id : std::as_const(focusNotices))
             QVERIFY(QAccessible::accessibleInterface(id));
+    }
+
+    void theFocusIsInsideTheSelectedTab_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("route");
+        const char *names[] = {"lexicon", "search", "about"};
+        for (int page : {ui::LexiconPageIndex, ui::SearchPageIndex, ui::AboutPageIndex}) {
+            for (const char *route : {"menu", "Ctrl+Tab", "Ctrl+Shift+Tab", "tab bar"})
+                QTest::addRow("%s page by %s", names[page], route) << page << route;
+        }
+        QTest::newRow("lexicon page by a search") << int(ui::LexiconPageIndex) << "search";
+    }
+
+    void theFocusIsInsideTheSelectedTab()
+    {
+        // Qt 6.7 and later tell of the newly selected tab, and Orca 48 takes that after the focus
+        // that moved into the page, whatever order they come in: a selected tab outside which
+        // the focus lies pulls Orca's focus back to the tab, and the page goes unread.
+        QFETCH(int, page);
+        QFETCH(QString, route);
+        if (!QAccessible::isActive())
+            QSKIP("no assistive technology listens here; the bus run (tests/bus) has one");
+        auto *pages = fixtures::child<QTabWidget>(program->form1, "PageControl1");
+        const int from =
+            route == QLatin1String("search") ? int(ui::SearchPageIndex) : (page + 2) % 3;
+        program->form1->selectPage(ui::Page(from));
+        program->form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form1));
+        // The focus on the page left, as where a user moves on from it.
+        const auto controls = pages->widget(from)->findChildren<QWidget *>();
+        const auto focusable = std::find_if(controls.begin(), controls.end(), [](QWidget *w) {
+            return w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+        });
+        QVERIFY(focusable != controls.end());
+        (*focusable)->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(pages->widget(from)->isAncestorOf(QApplication::focusWidget()));
+        focusAndSelectionNotices.clear();
+        QAccessible::installUpdateHandler(noteFocusAndSelection);
+        reachPage(page, route);
+        QCoreApplication::processEvents();
+        QAccessible::installUpdateHandler(nullptr);
+
+        // Where each selection of a tab leaves the focus, after whatever focus moves follow it (a
+        // key that passes a page on its way selects that page's tab first), lies inside the tab.
+        QList<std::pair<QAccessibleInterface *, QAccessibleInterface *>> tabAndFocus;
+        QAccessibleInterface *focus = nullptr;
+        for (const Notice &notice : std::as_const(focusAndSelectionNotices)) {
+            QAccessibleInterface *target = QAccessible::accessibleInterface(notice.target);
+            QVERIFY(target);
+            if (notice.type == QAccessible::Selection && target->role() == QAccessible::PageTab)
+                tabAndFocus.append({target, nullptr});
+            else if (notice.type == QAccessible::Focus)
+                focus = target;
+            if (!tabAndFocus.isEmpty() && notice.type == QAccessible::Focus)
+                tabAndFocus.last().second = target;
+        }
+        QVERIFY(focus);
+        QVERIFY(isWithin(focus, accessibleOf(QApplication::focusWidget())));
+        QVERIFY(pages->widget(page)->isAncestorOf(QApplication::focusWidget()));
+        for (const auto &[tab, focusAfter] : std::as_const(tabAndFocus)) {
+            QVERIFY2(focusAfter && isWithin(focusAfter, tab),
+                     qPrintable(tab->text(QAccessible::Name)));
+        }
+        if (!tabAndFocus.isEmpty())
+            QCOMPARE(tabAndFocus.last().first->child(0)->object(), pages->widget(page));
+    }
+
+    void theTabsObjectsGoWithTheirTabsAndTheirBar()
+    {
+        // The tabs' objects have no widget of their own for Qt's cache to watch: a removed tab,
+        // or the bar's end, must take them along, or a screen reader would meet a stale tab.
+        auto tabs = std::make_unique<ui::accessibility::PageTabs>();
+        for (const char *name : {"&a", "b"})
+            tabs->addTab(new QWidget, QString::fromLatin1(name));
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+        QCOMPARE(bar->childCount(), 2);
+        QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("a"));
+        QCOMPARE(bar->child(1)->child(0)->object(), tabs->widget(1));
+        QCOMPARE(bar->child(1)->child(0)->parent(), bar->child(1));
+        const QAccessible::Id first = QAccessible::uniqueId(bar->child(0));
+        const QAccessible::Id second = QAccessible::uniqueId(bar->child(1));
+
+        tabs->removeTab(0);
+        QVERIFY(!QAccessible::accessibleInterface(first));
+        QVERIFY(!QAccessible::accessibleInterface(second));
+        bar = QAccessible::queryAccessibleInterface(tabs->tabBar());
+        QCOMPARE(bar->childCount(), 1);
+        QCOMPARE(bar->child(0)->child(0)->object(), tabs->widget(0));
+
+        const QAccessible::Id left = QAccessible::uniqueId(bar->child(0));
+        tabs.reset();
+        QVERIFY(!QAccessible::accessibleInterface(left));
     }
 
     void renewingKeepsEveryOtherWatchOnALine()

@@ -7,6 +7,7 @@
 #include "platform/program_icon.h"
 #include "ui/about_page.h"
 #include "ui/accessibility/page_renewal.h"
+#include "ui/accessibility/page_tabs.h"
 #include "ui/clock_text.h"
 #include "ui/data_source.h"
 #include "ui/lexicon_page.h"
@@ -54,7 +55,7 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
     auto *client = new QWidget(this);
     client->setFixedSize(702, 552);
     setCentralWidget(client);
-    PageControl1 = new QTabWidget(client);
+    PageControl1 = new accessibility::PageTabs(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 8, 681, 514);
     createPages(dialogs, opener);

@@ -62,6 +62,12 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*(?:\[?\{.*\}\]?|voice=\S+|None)
 # them, Orca 48 logs each and then drops it as not from the focus.
 ACTIVITY = re.compile(r"^vvvvv (?:PROCESS|START) |SPEECH OUTPUT:", re.MULTILINE)
 DROPPED = re.compile(r"The event is not from the locus of focus\.\nTOTAL PROCESSING TIME")
+# Orca brackets each piece of its work, an event or a key's handling, between a start and an end
+# line; while one is open, Orca is busy, however long it logs nothing that counts as activity. On
+# Orca 48 the first press of a double press runs Say All at once in its handling ("CONSUME"),
+# which walks the rows in sight silently for about a second, more on a loaded machine.
+BUSY_START = re.compile(r"vvvvv (?:PROCESS|CONSUME|START) ")
+BUSY_END = re.compile(r"\^\^\^\^\^ (?:PROCESS|CONSUME|FINISHED) ")
 
 
 def fail(message):
@@ -165,7 +171,8 @@ class OrcaSession:
         return SPEECH.findall(self._log()[mark:])
 
     def wait_quiet(self, quiet=1.0, timeout=20.0):
-        """Waits until Orca has handled nothing for `quiet` seconds."""
+        """Waits until Orca has finished what it was handling and then handled nothing for
+        `quiet` seconds."""
         deadline = time.monotonic() + timeout
         size, since = -1, time.monotonic()
         while time.monotonic() < deadline:
@@ -173,7 +180,8 @@ class OrcaSession:
                 fail("Ferdolin ended (status %d)" % self.ferdolin.returncode)
             log = self._log()
             now = len(ACTIVITY.findall(log)) - len(DROPPED.findall(log))
-            if now != size:
+            busy = len(BUSY_START.findall(log)) > len(BUSY_END.findall(log))
+            if now != size or busy:
                 size, since = now, time.monotonic()
             elif time.monotonic() - since >= quiet:
                 return

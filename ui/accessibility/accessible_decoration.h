@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: a frame drawn for looks is a "frame" to a screen reader; goes with a Qt that omits it.
+// Qt 6.4.2, 6.8.2: a frame drawn for looks is a "frame" to a screen reader; goes when Qt omits it.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: own interfaces come through factories that see every object; goes with the last one.
+// Qt 6.4.2, 6.8.2: own interfaces come only through factories; goes with the last of them.
 #pragma once
 
 #include <QAccessible>

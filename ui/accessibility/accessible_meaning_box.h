@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: a text edit's text interface takes offsets past the end; goes with a Qt that clamps.
+// Qt 6.4.2, 6.8.2: a text edit's text interface takes offsets past the end; goes when Qt clamps.
 #pragma once
 
 #include <QAccessibleWidget>

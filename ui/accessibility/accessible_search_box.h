@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: a line edit has a run per offset, and its label's name too; goes with a Qt fixing both.
+// Qt 6.4.2, 6.8.2: a line edit has a run per offset, its label's name too; goes when Qt fixes both.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: its table cell classes are private, so our table has its own; goes with grid_table.h.
+// Qt 6.4.2, 6.8.2: Qt's table cell classes are private, so our table has its own; goes with it.
 #include "ui/accessibility/grid_part.h"
 
 #include "ui/accessibility/grid_table.h"

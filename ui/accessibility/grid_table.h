@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: a table's children are all its cells, which Orca walks whole; no Qt mends it yet.
+// Qt 6.4.2, 6.8.2: a table's children are all its cells, which Orca walks whole; no Qt mends it.
 #pragma once
 
 #include <QAccessibleWidget>

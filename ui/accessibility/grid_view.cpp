@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: a table view's events name a cell by Qt's child number; goes with grid_table.h.
+// Qt 6.4.2, 6.8.2: a table view's events name a cell by Qt's child number; goes with grid_table.
 #include "ui/accessibility/grid_view.h"
 
 #include "ui/accessibility/accessible_factory.h"

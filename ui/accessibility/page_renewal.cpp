@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: a shown widget is reported "showing", never "visible"; goes when a Qt reports both.
+// Qt 6.4.2, 6.8.2: a shown widget is told "showing", never "visible"; goes when Qt tells both.
 #include "ui/accessibility/page_renewal.h"
 
 #include <QAccessible>
@@ -49,6 +49,8 @@ QObject *accessibleCache()
     return cache;
 }
 
+} // namespace
+
 void renewAccessibleObject(QWidget *widget)
 {
     const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
@@ -59,6 +61,8 @@ void renewAccessibleObject(QWidget *widget)
     if (QObject *cache = accessibleCache())
         QObject::disconnect(widget, &QObject::destroyed, cache, nullptr);
 }
+
+namespace {
 
 class RenewalOnShow : public QObject {
 public:

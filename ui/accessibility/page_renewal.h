@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2: a shown widget is reported "showing", never "visible"; goes when a Qt reports both.
+// Qt 6.4.2, 6.8.2: a shown widget is told "showing", never "visible"; goes when Qt tells both.
 #pragma once
 
 class QWidget;
@@ -11,5 +11,9 @@ namespace ui::accessibility {
 // hidden. The page is shown however it becomes current (a tab, a key, the menu, a search), and
 // before the focus moves into it, so the focus is told of on the new objects.
 void renewAccessibleObjectsWhenShown(QWidget *page);
+
+// Drops the widget's accessible object; the next one asked for is made anew, by
+// whichever factory takes the widget now.
+void renewAccessibleObject(QWidget *widget);
 
 } // namespace ui::accessibility
