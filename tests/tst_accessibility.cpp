@@ -454,7 +454,7 @@ private slots:
         // The focus on the page left, as where a user moves on from it.
         const auto controls = pages->widget(from)->findChildren<QWidget *>();
         const auto focusable = std::find_if(controls.begin(), controls.end(), [](QWidget *w) {
-            return w->isVisible() && (w->focusPolicy() & Qt::TabFocus);
+            return w->isVisible() && (w->focusPolicy() & Qt::TabFocus) != 0;
         });
         QVERIFY(focusable != controls.end());
         (*focusable)->setFocus();

@@ -18,7 +18,8 @@ private slots:
         const QColor dark(0x20, 0x20, 0x20);
         QTest::newRow("Windows 10 themed, light") << "windowsvista" << light << false << false;
         QTest::newRow("Windows 10 themed, dark colours") << "windowsvista" << dark << false << true;
-        QTest::newRow("Windows 10 themed, high contrast") << "windowsvista" << light << true << true;
+        QTest::newRow("Windows 10 themed, high contrast")
+            << "windowsvista" << light << true << true;
         QTest::newRow("Windows 11, light") << "windows11" << light << false << false;
         QTest::newRow("Windows 11, its own dark theme") << "windows11" << dark << false << false;
         QTest::newRow("Windows 11, high contrast") << "windows11" << dark << true << true;
