@@ -14,8 +14,8 @@ function(ferdolin_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   if(WIN32)
-    # A static Qt links only the default platform plugin, "windows"; the tests run offscreen.
-    qt_import_plugins(${name} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    # The program's own plugins, and the platform the tests run on.
+    ferdolin_link_windows_plugins(${name} QOffscreenIntegrationPlugin)
   endif()
   if(ARG_UNDER_WINE_WITH AND CMAKE_CROSSCOMPILING_EMULATOR)
     add_test(NAME ${name}

@@ -3,8 +3,7 @@
 # Building Ferdolin.exe on Linux: the static Qt and SQLite that tools/windows/toolchain.sh
 # caches, over the MinGW-w64 compilers of mingw-w64-x86_64.cmake. Qt's own toolchain file
 # sets up the host tools (moc, rcc, uic from the host's Qt 6) and the search roots.
-# The next line is the one place that names the cache: tools/windows/toolchain.sh reads it from here.
-set(FERDOLIN_WINDOWS_TOOLCHAIN_DIR /var/cache/ferdolin/mingw-qt-6.4)
+include(${CMAKE_CURRENT_LIST_DIR}/windows-toolchain-dir.cmake)
 if(NOT EXISTS ${FERDOLIN_WINDOWS_TOOLCHAIN_DIR}/recipe)
   message(FATAL_ERROR "No Windows toolchain in ${FERDOLIN_WINDOWS_TOOLCHAIN_DIR}: "
                       "run tools/windows/toolchain.sh first")

@@ -2,7 +2,7 @@
 # build_dir: the folder a CMake preset builds in, read from CMakePresets.json.
 # shellcheck shell=bash
 # Sourced by the scripts that use what a build made. CMakePresets.json alone says where each
-# preset builds, and cmake/windows-toolchain.cmake where the Windows toolchain is cached; the
+# preset builds, and cmake/windows-toolchain-dir.cmake where the Windows toolchain is cached; the
 # scripts ask them here and spell no folder of their own.
 # build_dir PRESET: prints the folder that `cmake --preset PRESET` configures, from the preset's
 # binaryDir or the one it inherits; fails when there is no such preset to build, or it names no folder.
@@ -43,16 +43,9 @@ print(os.path.normpath(os.path.join(source_dir, folder)))
 PYTHON
 }
 
-# windows_toolchain_dir: prints the folder of the Windows toolchain's cache, the one that
-# cmake/windows-toolchain.cmake names (a fixed path, which Qt's own toolchain file records).
+# windows_toolchain_dir: prints the folder of the Windows toolchain's cache for the host's Qt
+# version, the one that cmake/windows-toolchain-dir.cmake names (a fixed path, which Qt's own
+# toolchain file records).
 windows_toolchain_dir() {
-  local source_dir folder
-  source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-  folder="$(sed -n 's/^set(FERDOLIN_WINDOWS_TOOLCHAIN_DIR \(.*\))$/\1/p' \
-    "$source_dir/cmake/windows-toolchain.cmake")"
-  [ -n "$folder" ] || {
-    echo "windows_toolchain_dir: cmake/windows-toolchain.cmake names no FERDOLIN_WINDOWS_TOOLCHAIN_DIR" >&2
-    return 1
-  }
-  echo "$folder"
+  cmake -P "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/windows-toolchain-dir.cmake"
 }

@@ -2,16 +2,18 @@
 # SPDX-License-Identifier: MPL-2.0
 # Builds and caches the static Qt and SQLite that Ferdolin.exe links against.
 # Builds what Ferdolin.exe links against, once, into a cache outside the clone:
-#   a static Qt 6.4 (Core, Gui, Widgets, Test; the "windows" and "offscreen" platforms) from
+#   a static Qt (Core, Gui, Widgets, Test; the "windows" and "offscreen" platforms) from
 #   Debian's qt6-base source package, and a static SQLite from Debian's sqlite3 source package,
 #   both cross-compiled for x86_64-w64-mingw32 with a static runtime.
 # The sources are the versions of this machine's qt6-base-dev and libsqlite3-dev: the cross build
-# runs the host's moc, rcc and uic, which must match the Qt they generate code for. They come
+# runs the host's moc, rcc and uic, which must match the Qt they generate code for: Qt 6.4 on
+# Debian 12, Qt 6.8 on Debian 13. Each Qt series has its patches in tools/windows/qt-<series>/
+# and a cache of its own (cmake/windows-toolchain-dir.cmake names it). The sources come
 # from the deb-src twins of the machine's own apt sources, so any mirror or proxy set up there
 # is used.
 # A complete cache built by the same recipe is reused as it is. The cache path is fixed, because
 # Qt's generated qt.toolchain.cmake records the absolute path of the toolchain file it was
-# built with (the copy kept inside the cache); cmake/windows-toolchain.cmake names it.
+# built with (the copy kept inside the cache).
 # Usage: tools/windows/toolchain.sh
 set -euo pipefail
 
@@ -73,10 +75,13 @@ read_source_versions() {
   sqlite_source_version="$(source_version_of "$(installed_version libsqlite3-dev)")"
   qt_upstream="$(upstream_of "$qt_source_version")"
   sqlite_upstream="$(upstream_of "$sqlite_source_version")"
-  case "$qt_upstream" in
-  6.4.*) ;;
-  *) fail "qt6-base-dev $qt_source_version is installed, but this recipe and its patch are for Qt 6.4.x" ;;
-  esac
+  qt_patches="$here/qt-${qt_upstream%.*}"
+  if [ ! -d "$qt_patches" ]; then
+    local known=("$here"/qt-*/)
+    known=("${known[@]%/}")
+    fail "qt6-base-dev $qt_source_version is installed, but tools/windows has patches only for" \
+      "Qt ${known[*]##*/qt-}"
+  fi
 }
 
 # Everything that decides what lands in the cache; a cache made by another recipe is rebuilt.
@@ -87,7 +92,7 @@ recipe() {
   echo "sqlite3 $sqlite_source_version: ${sqlite_defines[*]}"
   echo "compiler flags: ${reproducible_flags[*]//"$work"/<work folder>}"
   echo "qmake files: the work folder written as $mapped_work"
-  sha256sum "$here/qt-without-wintab.patch" "$repo/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1
+  sha256sum "$qt_patches"/*.patch "$repo/cmake/mingw-w64-x86_64.cmake" | cut -d' ' -f1
 }
 
 cache_is_complete() {
@@ -123,7 +128,10 @@ source_date_of_qt() {
 
 build_qt() {
   local source="$work/src/qt6-base-$qt_upstream"
-  (cd "$source" && patch -p1 --forward <"$here/qt-without-wintab.patch")
+  local qt_patch
+  for qt_patch in "$qt_patches"/*.patch; do
+    (cd "$source" && patch -p1 --forward <"$qt_patch")
+  done
   # CMake puts CFLAGS and CXXFLAGS before the toolchain file's own flags.
   CFLAGS="${reproducible_flags[*]}" CXXFLAGS="${reproducible_flags[*]}" \
     cmake -S "$source" -B "$work/qt-build" -G Ninja \
