@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// A UI Automation client, as Narrator or NVDA is one, reading Ferdolin.exe's grid and search button.
+// A UI Automation client, as Narrator or NVDA is one, reading Ferdolin.exe's grid and search
+// button.
 //
 // Usage: uia_client PROGRAM.exe [-o FILE,txt]
 // Starts the program, finds its window, and reads through IUIAutomation, from outside the
@@ -13,6 +14,17 @@
 
 #include <ole2.h>
 #include <uiautomationclient.h>
+
+#ifndef __IUIAutomation_INTERFACE_DEFINED__
+#include <cstdio>
+
+// Older MinGW headers (Debian 12's) declare no UI Automation client: nothing to read with.
+int main()
+{
+    std::puts("SKIP: these MinGW headers declare no UI Automation client");
+    return 77;
+}
+#else
 
 #include <chrono>
 #include <cstdarg>
@@ -339,8 +351,9 @@ bool bringUp(Client &client, HWND handle, IUIAutomationElement *window, CONTROLT
     for (int turn = 0; turn < 4; ++turn) {
         if (turn > 0)
             turnPage(handle);
-        if (waitFor([&] { return client.find(window, type, name, out) && !isEmpty(rectOf(out.get())); },
-                    std::chrono::seconds(turn == 0 ? 20 : 5)))
+        if (waitFor(
+                [&] { return client.find(window, type, name, out) && !isEmpty(rectOf(out.get())); },
+                std::chrono::seconds(turn == 0 ? 20 : 5)))
             return true;
     }
     return false;
@@ -350,10 +363,12 @@ void reportPatterns(IUIAutomationElement *element, const char *what)
 {
     Held<IUIAutomationLegacyIAccessiblePattern> legacy;
     bool readable = false;
-    const bool offered = Client::pattern(element, UIA_LegacyIAccessiblePatternId, legacy, &readable);
+    const bool offered =
+        Client::pattern(element, UIA_LegacyIAccessiblePatternId, legacy, &readable);
     say("LegacyIAccessible pattern on %s: %s", what,
         !readable ? "not readable here (no patterns through this UI Automation)"
-                  : offered ? "offered" : "not offered");
+        : offered ? "offered"
+                  : "not offered");
 }
 
 void readGrid(Client &client, HWND handle, IUIAutomationElement *window)
@@ -433,8 +448,8 @@ void readSearchButtonFocus(Client &client, IUIAutomation *automation, HWND handl
         // Wine 10's elements take no focus (SetFocus is E_NOTIMPL there); the Tab key does.
         const HRESULT focused = button->SetFocus();
         say("SetFocus on the button: %s", focused == E_NOTIMPL ? "not done by this UI Automation"
-                                                               : SUCCEEDED(focused) ? "done"
-                                                                                    : "refused");
+                                          : SUCCEEDED(focused) ? "done"
+                                                               : "refused");
         FocusWatch::Seen seen{};
         bool heard = false;
         for (int tab = 0; tab < 4 && !heard; ++tab) {
@@ -485,8 +500,14 @@ int main(int argc, char **argv)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &started)) {
+    // The program keeps its working copy in the folder it starts in: a fresh one of its own.
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder =
+        std::wstring(temp) + L"ferdolin-uia-" + std::to_wstring(GetCurrentProcessId());
+    CreateDirectoryW(folder.c_str(), nullptr);
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &started)) {
         say("FAIL: cannot start %s (%lu)", program, GetLastError());
         return 1;
     }
@@ -504,9 +525,11 @@ int main(int argc, char **argv)
         say("FAIL: the program shows no window");
         status = 1;
     } else if (FAILED(automation->ElementFromHandle(search.found, window.out())) || !window ||
-               !waitFor([&] { return client.find(window.get(), UIA_TabItemControlTypeId,
-                                                 nullptr, anyTab); },
-                        std::chrono::seconds(20))) {
+               !waitFor(
+                   [&] {
+                       return client.find(window.get(), UIA_TabItemControlTypeId, nullptr, anyTab);
+                   },
+                   std::chrono::seconds(20))) {
         say("SKIP: UI Automation reaches no control inside the program's window here");
         if (window)
             listReached(automation.get(), window.get());
@@ -524,6 +547,8 @@ int main(int argc, char **argv)
         TerminateProcess(started.hProcess, 1);
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
+    DeleteFileW((folder + L"\\Ferdolin.db").c_str()); // left where the program was ended
+    RemoveDirectoryW(folder.c_str());
     window.reset();
     anyTab.reset();
     automation.reset();
@@ -532,3 +557,5 @@ int main(int argc, char **argv)
         std::fclose(report);
     return status;
 }
+
+#endif // __IUIAutomation_INTERFACE_DEFINED__
