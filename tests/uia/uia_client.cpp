@@ -33,6 +33,7 @@ int main()
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -189,6 +190,11 @@ public:
         m_seen.push_back(seen);
         return S_OK;
     }
+    std::vector<Seen> takeAll()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return std::exchange(m_seen, {});
+    }
     bool find(const std::wstring &name, Seen *out)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -344,6 +350,21 @@ void pressKey(HWND window, WORD key, bool withControl = false)
 // Ctrl+Tab, as a user turns the pages: Wine 10's elements select no tab (no patterns).
 void turnPage(HWND window) { pressKey(window, VK_TAB, true); }
 
+// A left click at the centre of the rectangle, as the pointer gives it.
+void clickAt(HWND window, const RECT &place)
+{
+    SetForegroundWindow(window);
+    INPUT mouse[3]{};
+    for (INPUT &input : mouse)
+        input.type = INPUT_MOUSE;
+    mouse[0].mi.dx = LONG((place.left + place.right) / 2 * 65535LL / GetSystemMetrics(SM_CXSCREEN));
+    mouse[0].mi.dy = LONG((place.top + place.bottom) / 2 * 65535LL / GetSystemMetrics(SM_CYSCREEN));
+    mouse[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    mouse[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    mouse[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(3, mouse, sizeof(INPUT));
+}
+
 // Turns the pages until the element of the type (and name) is on screen.
 bool bringUp(Client &client, HWND handle, IUIAutomationElement *window, CONTROLTYPEID type,
              const wchar_t *name, Held<IUIAutomationElement> &out)
@@ -463,6 +484,28 @@ void readSearchButtonFocus(Client &client, IUIAutomation *automation, HWND handl
         check(heard && std::memcmp(&seen.rect, &buttonRect, sizeof(RECT)) == 0,
               "the focus event's rectangle is the button's");
         reportPatterns(button.get(), "the search button");
+
+        // A click with the focus elsewhere (the next button): the search runs and the lexicon
+        // page comes up. Each focus event on the way has the place of its control; the button
+        // itself, gone with its page, is no focus.
+        pressKey(handle, VK_TAB);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        watch.takeAll();
+        clickAt(handle, buttonRect);
+        Held<IUIAutomationElement> table;
+        check(waitFor([&] {
+                  return client.find(window, UIA_TableControlTypeId, nullptr, table) &&
+                         !isEmpty(rectOf(table.get()));
+              }),
+              "a click on the search button brings up the lexicon page");
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        int placeless = 0;
+        for (const FocusWatch::Seen &after : watch.takeAll()) {
+            say("focus after the click: %s %s", utf8(after.name.c_str()).substr(0, 48).c_str(),
+                text(after.rect).c_str());
+            placeless += isEmpty(after.rect) ? 1 : 0;
+        }
+        check(placeless == 0, "every focus event after the click has its control's place");
     }
     automation->RemoveFocusChangedEventHandler(&watch);
 }
