@@ -7,6 +7,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"
 #include "ui/accessibility/grid_view.h"
+#include "ui/pages.h"
 #include "ui/search_page.h"
 
 #include <QAccessible>
@@ -100,30 +101,60 @@ private slots:
         QAccessibleInterface *face = table();
         QCOMPARE(face->tableInterface()->rowCount(), kShippedSize);
         QCOMPARE(face->tableInterface()->columnCount(), 2);
-        QCOMPARE(face->childCount(), 2 + (last - first + 1) * 3);
-        // The titles, then each row in sight: its indicator, which says nothing, and its cells.
+        QCOMPARE(face->childCount(), 2 + (last - first + 1) * 2);
+        // The titles, then each row in sight: its cells, and no nameless one for the indicator
+        // column, which a screen reader would read on every row.
         QCOMPARE(face->child(0)->text(QAccessible::Name), QStringLiteral("Kifejezés"));
         QCOMPARE(face->child(1)->role(), QAccessible::ColumnHeader);
+        const QRect tableRect = face->rect();
         for (int i = 2; i < face->childCount(); ++i) {
             QAccessibleInterface *child = face->child(i);
-            const int row = first + (i - 2) / 3, column = (i - 2) % 3 - 1;
+            const int row = first + (i - 2) / 2, column = (i - 2) % 2;
             QCOMPARE(face->indexOfChild(child), i);
             QCOMPARE(child->role(), QAccessible::Cell); // no "row header" before every row
             QCOMPARE(child->tableCellInterface()->rowIndex(), row);
             QCOMPARE(child->tableCellInterface()->columnIndex(), column);
-            const QString expected = column < 0    ? QString()
-                                     : column == 0 ? QStringLiteral("kifejezés %1").arg(row)
-                                                   : QStringLiteral("jelentés %1").arg(row);
-            QCOMPARE(child->text(QAccessible::Name), expected);
+            QCOMPARE(child->text(QAccessible::Name), column == 0
+                                                         ? QStringLiteral("kifejezés %1").arg(row)
+                                                         : QStringLiteral("jelentés %1").arg(row));
             QVERIFY(!child->state().invisible);
-            QVERIFY(
-                child->rect().intersects(QRect(grid()->mapToGlobal(QPoint(0, 0)), grid()->size())));
+            // A cell's place, even the last row's cut by the page, is within the table's.
+            QVERIFY(!child->rect().isEmpty());
+            QVERIFY2(tableRect.contains(child->rect()), qPrintable(QString::number(i)));
         }
         // The cell with the focus is a child, and it is where the screen reader says it is.
         QAccessibleInterface *current =
             face->tableInterface()->cellAt(grid()->currentIndex().row(), 0);
         QVERIFY(current->state().focused);
         QCOMPARE(face->child(face->indexOfChild(current)), current);
+    }
+
+    void theTableIsWhereItShows()
+    {
+        // The page clips the grid's foot: the table ends where the page does, above the status
+        // bar, as a screen reader's highlight and a click at its centre should.
+        QWidget *page = fixtures::child<QWidget>(program->form1, "TabSheet1");
+        const QRect pageRect(page->mapToGlobal(QPoint(0, 0)), page->size());
+        QVERIFY(grid()->geometry().bottom() > page->rect().bottom()); // the fixture's point
+        const QRect tableRect = table()->rect();
+        QCOMPARE(tableRect.top(), grid()->mapToGlobal(QPoint(0, 0)).y());
+        QCOMPARE(tableRect.bottom(), pageRect.bottom());
+        QVERIFY(pageRect.contains(tableRect));
+        QWidget *statusBar = fixtures::child<QWidget>(program->form1, "StatusBar1");
+        QVERIFY(
+            !tableRect.intersects(QRect(statusBar->mapToGlobal(QPoint(0, 0)), statusBar->size())));
+
+        // A point on a row finds its cell; on the indicator column beside it, no part at all.
+        QAccessibleInterface *cell = table()->tableInterface()->cellAt(1, 0);
+        const QPoint centre = cell->rect().center();
+        QCOMPARE(table()->childAt(centre.x(), centre.y()), cell);
+        const QWidget *indicators = grid()->verticalHeader();
+        const QPoint beside(indicators->mapToGlobal(indicators->rect().center()).x(), centre.y());
+        QVERIFY(table()->childAt(beside.x(), beside.y()) == nullptr);
+
+        program->form1->selectPage(ui::SearchPageIndex);
+        QVERIFY(table()->rect().isEmpty()); // nowhere on screen while its page is hidden
+        program->form1->selectPage(ui::LexiconPageIndex);
     }
 
     void aCellScrolledAwayKeepsItsPlace()

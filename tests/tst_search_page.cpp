@@ -128,6 +128,34 @@ private slots:
         QCOMPARE(Label12->text(), QStringLiteral("1"));
     }
 
+    void aClickOnAButtonLeavesTheFocusWhereItWas()
+    {
+        // Either button takes the user to the lexicon page at once. Had the click given it the
+        // focus on the way, a screen reader would be told of the focus on a control already
+        // gone from the screen, with no place on it.
+        program->form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form1));
+        auto *pages = fixtures::child<QTabWidget>(program->form1, "PageControl1");
+        for (QPushButton *button : {BitBtn1, BitBtn2}) {
+            program->form1->selectPage(ui::SearchPageIndex);
+            Edit1->setFocus();
+            bool focusedWhenPressed = true;
+            const auto watch = connect(button, &QPushButton::pressed, this,
+                                       [&] { focusedWhenPressed = button->hasFocus(); });
+            QTest::mouseClick(button, Qt::LeftButton);
+            disconnect(watch);
+            QVERIFY2(!focusedWhenPressed, qPrintable(button->objectName()));
+            QCOMPARE(pages->currentIndex(), ui::LexiconPageIndex);
+        }
+        // The keyboard still reaches them.
+        program->form1->selectPage(ui::SearchPageIndex);
+        Edit1->setFocus();
+        QTest::keyClick(Edit1, Qt::Key_Tab);
+        QVERIFY(BitBtn1->hasFocus());
+        QTest::keyClick(BitBtn1, Qt::Key_Tab);
+        QVERIFY(BitBtn2->hasFocus());
+    }
+
     void resetBringsBackTheListing()
     {
         Edit1->setText(QStringLiteral("R&D"));

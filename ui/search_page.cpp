@@ -79,8 +79,13 @@ SearchPage::SearchPage(DataSource &source, platform::Dialogs &dialogs, PageSelec
     BitBtn2->setGeometry(48, 400, 569, 25);
     setHint(BitBtn2, searchHint);
 
-    for (QPushButton *button : {BitBtn1, BitBtn2})
+    for (QPushButton *button : {BitBtn1, BitBtn2}) {
         button->setFont(platform::tahoma(11));
+        // Reached by Tab, not taken by a click: a click leaves the page at once, and a button
+        // that took the focus on the way would be a screen reader's focus on a control already
+        // gone from the screen, with no place on it.
+        button->setFocusPolicy(Qt::TabFocus);
+    }
     setTabOrder(Edit1, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
 

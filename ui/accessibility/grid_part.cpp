@@ -20,9 +20,7 @@ bool GridPart::isValid() const
         return false;
     const QAbstractItemModel *model = m_view->model();
     const bool rowValid = m_kind == Title || (m_row >= 0 && m_row < model->rowCount());
-    const bool columnValid =
-        m_kind == Indicator || (m_column >= 0 && m_column < model->columnCount());
-    return rowValid && columnValid;
+    return rowValid && m_column >= 0 && m_column < model->columnCount();
 }
 
 QAccessibleInterface *GridPart::parent() const
@@ -39,15 +37,8 @@ QString GridPart::text(QAccessible::Text kind) const
 {
     if (kind != QAccessible::Name || !isValid())
         return {};
-    switch (m_kind) {
-    case Cell:
-        return index().data().toString();
-    case Title:
-        return m_view->model()->headerData(m_column, Qt::Horizontal).toString();
-    case Indicator:
-        break; // the marker is a drawing: nothing to say, on any row
-    }
-    return {};
+    return m_kind == Cell ? index().data().toString()
+                          : m_view->model()->headerData(m_column, Qt::Horizontal).toString();
 }
 
 QRect GridPart::shownRect(QWidget *area, const QRect &inArea)
@@ -62,29 +53,15 @@ QRect GridPart::rect() const
 {
     if (!isValid())
         return {};
-    switch (m_kind) {
-    case Cell:
+    if (m_kind == Cell)
         return shownRect(m_view->viewport(), m_view->visualRect(index()));
-    case Title: {
-        QHeaderView *titles = m_view->horizontalHeader();
-        return shownRect(titles->viewport(),
-                         QRect(titles->sectionViewportPosition(m_column), 0,
-                               titles->sectionSize(m_column), titles->height()));
-    }
-    case Indicator: {
-        QHeaderView *indicator = m_view->verticalHeader();
-        return shownRect(indicator->viewport(),
-                         QRect(0, indicator->sectionViewportPosition(m_row), indicator->width(),
-                               indicator->sectionSize(m_row)));
-    }
-    }
-    return {};
+    QHeaderView *titles = m_view->horizontalHeader();
+    return shownRect(titles->viewport(), QRect(titles->sectionViewportPosition(m_column), 0,
+                                               titles->sectionSize(m_column), titles->height()));
 }
 
 QAccessible::Role GridPart::role() const
 {
-    // The indicator column is a plain cell: as a row header with no name, a screen reader would
-    // say "row header" before every row.
     return m_kind == Title ? QAccessible::ColumnHeader : QAccessible::Cell;
 }
 

@@ -8,11 +8,11 @@
 
 namespace ui::accessibility {
 
-// One piece of the grid as a screen reader meets it: a data cell, a column title, or the row
-// indicator beside a row. A part keeps its row and column, wherever the grid is scrolled.
+// One piece of the grid as a screen reader meets it: a data cell or a column title. A part keeps
+// its row and column, wherever the grid is scrolled.
 class GridPart : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    enum Kind { Cell, Title, Indicator };
+    enum Kind { Cell, Title };
 
     GridPart(QTableView *view, Kind kind, int row, int column);
 
@@ -50,8 +50,8 @@ private:
 
     QPointer<QTableView> m_view;
     Kind m_kind;
-    int m_row;    // -1 for a title
-    int m_column; // -1 for an indicator
+    int m_row; // -1 for a title
+    int m_column;
 };
 
 } // namespace ui::accessibility

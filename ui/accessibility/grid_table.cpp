@@ -63,7 +63,7 @@ QPair<int, int> GridTable::rowsInSight() const
 int GridTable::childCount() const
 {
     const auto [first, last] = rowsInSight();
-    return columnCount() + (last - first + 1) * (columnCount() + 1);
+    return columnCount() * (1 + last - first + 1);
 }
 
 QAccessibleInterface *GridTable::child(int index) const
@@ -74,7 +74,7 @@ QAccessibleInterface *GridTable::child(int index) const
     if (index < columns)
         return title(index);
     const int inRows = index - columns;
-    return part(rowsInSight().first + inRows / (columns + 1), inRows % (columns + 1) - 1);
+    return part(rowsInSight().first + inRows / columns, inRows % columns);
 }
 
 int GridTable::indexOfChild(const QAccessibleInterface *child) const
@@ -89,7 +89,7 @@ int GridTable::indexOfChild(const QAccessibleInterface *child) const
     const int row = piece->rowIndex();
     if (row < first || row > last)
         return -1; // scrolled away: no child now, though still the table's cell
-    return columns + (row - first) * (columns + 1) + piece->columnIndex() + 1;
+    return columns + (row - first) * columns + piece->columnIndex();
 }
 
 QAccessibleInterface *GridTable::childAt(int x, int y) const
@@ -107,13 +107,20 @@ QAccessibleInterface *GridTable::childAt(int x, int y) const
         const int column = titles->logicalIndexAt(inTitles);
         return column >= 0 ? title(column) : nullptr;
     }
-    const QHeaderView *indicators = grid->verticalHeader();
-    const QPoint inIndicators = indicators->viewport()->mapFromGlobal(global);
-    if (indicators->isVisible() && indicators->viewport()->rect().contains(inIndicators)) {
-        const int row = indicators->logicalIndexAt(inIndicators);
-        return row >= 0 ? indicator(row) : nullptr;
-    }
     return nullptr;
+}
+
+QRect GridTable::rect() const
+{
+    // The page clips the grid's foot (ui/lexicon_page), which Qt's own rectangle would reach
+    // past, over the status bar: the table is where it shows, inside every widget round it.
+    const QWidget *grid = view();
+    if (!grid->isVisible())
+        return {};
+    QRect shown(grid->mapToGlobal(QPoint(0, 0)), grid->size());
+    for (const QWidget *around = grid->parentWidget(); around; around = around->parentWidget())
+        shown &= QRect(around->mapToGlobal(QPoint(0, 0)), around->size());
+    return shown;
 }
 
 void *GridTable::interface_cast(QAccessible::InterfaceType type)
@@ -137,21 +144,12 @@ QAccessibleInterface *GridTable::title(int column) const
     return part(-1, column);
 }
 
-QAccessibleInterface *GridTable::indicator(int row) const
-{
-    if (row < 0 || row >= rowCount())
-        return nullptr;
-    return part(row, -1);
-}
-
 QAccessibleInterface *GridTable::part(int row, int column) const
 {
     const QPair<int, int> key(row, column);
     if (const QAccessible::Id id = m_parts.value(key))
         return QAccessible::accessibleInterface(id);
-    const GridPart::Kind kind =
-        row < 0 ? GridPart::Title : (column < 0 ? GridPart::Indicator : GridPart::Cell);
-    auto *made = new GridPart(view(), kind, row, column);
+    auto *made = new GridPart(view(), row < 0 ? GridPart::Title : GridPart::Cell, row, column);
     m_parts.insert(key, QAccessible::registerAccessibleInterface(made));
     return made;
 }

@@ -13,9 +13,10 @@ namespace ui::accessibility {
 
 // The grid as a screen reader's table. The table is the whole result: its row count is the
 // result's, and any cell is reached by its row and column. Its children are what is on screen:
-// the column titles, then for each row in sight its indicator and its cells. A screen reader
-// that reads every child (Orca's flat review does) so asks the model for the rows in sight
-// only, however long the result.
+// the column titles, then the cells of each row in sight. A screen reader that reads every child
+// (Orca's flat review does) so asks the model for the rows in sight only, however long the
+// result. The indicator column is no part of it: its marker repeats the focus, and a cell for it
+// would be a nameless data item on every row, read as "blank" before each entry.
 class GridTable : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit GridTable(QTableView *view);
@@ -23,13 +24,13 @@ public:
 
     QTableView *view() const;
     QAccessibleInterface *title(int column) const;
-    QAccessibleInterface *indicator(int row) const;
 
     // QAccessibleInterface
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
+    QRect rect() const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
     // QAccessibleTableInterface
@@ -58,7 +59,7 @@ public:
 private:
     // The rows in sight, first and last; an empty range when there are none.
     QPair<int, int> rowsInSight() const;
-    // A part by its row and column: the title row is row -1, the indicator column -1.
+    // A part by its row and column: the title row is row -1.
     QAccessibleInterface *part(int row, int column) const;
     // Parts hold rows and columns, which a change of the model's rows makes stale.
     void dropParts();
