@@ -133,14 +133,14 @@ private slots:
     {
         // The page clips the grid's foot: the table ends where the page does, above the status
         // bar, as a screen reader's highlight and a click at its centre should.
-        QWidget *page = fixtures::child<QWidget>(program->form1, "TabSheet1");
+        auto *page = fixtures::child<QWidget>(program->form1, "TabSheet1");
         const QRect pageRect(page->mapToGlobal(QPoint(0, 0)), page->size());
         QVERIFY(grid()->geometry().bottom() > page->rect().bottom()); // the fixture's point
         const QRect tableRect = table()->rect();
         QCOMPARE(tableRect.top(), grid()->mapToGlobal(QPoint(0, 0)).y());
         QCOMPARE(tableRect.bottom(), pageRect.bottom());
         QVERIFY(pageRect.contains(tableRect));
-        QWidget *statusBar = fixtures::child<QWidget>(program->form1, "StatusBar1");
+        auto *statusBar = fixtures::child<QWidget>(program->form1, "StatusBar1");
         QVERIFY(
             !tableRect.intersects(QRect(statusBar->mapToGlobal(QPoint(0, 0)), statusBar->size())));
 

@@ -69,7 +69,7 @@ int GridTable::childCount() const
 QAccessibleInterface *GridTable::child(int index) const
 {
     const int columns = columnCount();
-    if (index < 0 || index >= childCount())
+    if (columns == 0 || index < 0 || index >= childCount())
         return nullptr;
     if (index < columns)
         return title(index);
