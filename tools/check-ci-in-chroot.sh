@@ -25,14 +25,10 @@ run_as_root KEEP_CHROOT,DEBIAN_MIRROR,FERDOLIN_CHROOT_CI_LOG "$0" "$@"
 
 started=$SECONDS
 make_chroot --include=git,ca-certificates
-for system_dir in /sys /dev /dev/pts /dev/shm; do
-  mountpoint -q "$system_dir" || continue
-  mkdir -p "$chroot_dir$system_dir"
-  mount --bind "$system_dir" "$chroot_dir$system_dir"
-done
+mount_system_dirs
 
 clone=/root/ferdolin
-git clone --quiet --no-local "$root_dir" "$chroot_dir$clone"
+clone_into_chroot "$clone"
 echo "== CI in the chroot on $(git -C "$chroot_dir$clone" log -1 --format='%h %s')"
 echo "   output: $log"
 status=0
