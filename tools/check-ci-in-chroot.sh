@@ -9,6 +9,7 @@
 # Usage: tools/check-ci-in-chroot.sh
 #   KEEP_CHROOT=1 keeps the chroot afterwards for a closer look.
 #   DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
+#   DEBIAN_SUITE=trixie makes the chroot Debian 13 instead.
 #   The run's whole output is also kept in $FERDOLIN_CHROOT_CI_LOG (default
 #   ${TMPDIR:-/tmp}/ferdolin-ci-in-chroot.log).
 # Needs root; asks for it through sudo. Exit status 0 means PASS.
@@ -18,21 +19,17 @@ log="${FERDOLIN_CHROOT_CI_LOG:-${TMPDIR:-/tmp}/ferdolin-ci-in-chroot.log}"
 
 # shellcheck source=tools/lib/as-root.sh
 . "$root_dir/tools/lib/as-root.sh"
-run_as_root KEEP_CHROOT,DEBIAN_MIRROR,FERDOLIN_CHROOT_CI_LOG "$0" "$@"
+run_as_root KEEP_CHROOT,DEBIAN_MIRROR,DEBIAN_SUITE,FERDOLIN_CHROOT_CI_LOG "$0" "$@"
 
 # shellcheck source=tools/lib/debian-chroot.sh
 . "$root_dir/tools/lib/debian-chroot.sh"
 
 started=$SECONDS
 make_chroot --include=git,ca-certificates
-for system_dir in /sys /dev /dev/pts /dev/shm; do
-  mountpoint -q "$system_dir" || continue
-  mkdir -p "$chroot_dir$system_dir"
-  mount --bind "$system_dir" "$chroot_dir$system_dir"
-done
+mount_system_dirs
 
 clone=/root/ferdolin
-git clone --quiet --no-local "$root_dir" "$chroot_dir$clone"
+clone_into_chroot "$clone"
 echo "== CI in the chroot on $(git -C "$chroot_dir$clone" log -1 --format='%h %s')"
 echo "   output: $log"
 status=0

@@ -9,6 +9,7 @@
 #   PACKAGE.deb   default: the newest ferdolin_*.deb of the everyday build (the default preset)
 #   KEEP_CHROOT=1 keeps the chroot afterwards for a closer look.
 #   DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
+#   DEBIAN_SUITE=trixie makes the chroot Debian 13 instead.
 # Needs root; asks for it through sudo. Exit status 0 means PASS.
 set -euo pipefail
 
@@ -17,7 +18,7 @@ root_dir="$(cd "$(dirname "$0")/.." && pwd)"
 
 # shellcheck source=tools/lib/as-root.sh
 . "$root_dir/tools/lib/as-root.sh"
-run_as_root KEEP_CHROOT,DEBIAN_MIRROR "$0" "$@"
+run_as_root KEEP_CHROOT,DEBIAN_MIRROR,DEBIAN_SUITE "$0" "$@"
 
 # shellcheck source=tools/lib/debian-chroot.sh
 . "$root_dir/tools/lib/debian-chroot.sh"

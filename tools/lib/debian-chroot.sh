@@ -6,6 +6,9 @@
 # checkout) first. It makes a work folder; on exit everything mounted in it is unmounted and it
 # is removed, unless KEEP_CHROOT=1. A caller with something of its own to stop first defines
 # before_cleanup.
+# After make_chroot: mount_system_dirs gives the chroot this machine's /sys and /dev,
+# bind_into_chroot shares a folder of this machine with it, and clone_into_chroot clones the
+# checkout's HEAD into it.
 # DEBIAN_MIRROR overrides the mirror, which is otherwise the one this machine's apt uses.
 # DEBIAN_SUITE names the release, Debian 12 (bookworm) unless set: trixie for Debian 13.
 
@@ -25,7 +28,9 @@ host_codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
 mirror="${DEBIAN_MIRROR:-$(apt_uri_for_suite "$suite")}"
 [ -n "$mirror" ] || mirror="$(apt_uri_for_suite "$host_codename")"
 [ -n "$mirror" ] || fail "no Debian mirror found in /etc/apt; set DEBIAN_MIRROR"
+# The security archive of another release sits where this machine's own one does.
 security_mirror="$(apt_uri_for_suite "$suite-security")"
+[ -n "$security_mirror" ] || security_mirror="$(apt_uri_for_suite "$host_codename-security")"
 
 "$root_dir/tools/install-packages.sh" @chroot
 
@@ -85,4 +90,26 @@ make_chroot() {
   printf '#!/bin/sh\nexit 101\n' >"$chroot_dir/usr/sbin/policy-rc.d" # start no services
   chmod 755 "$chroot_dir/usr/sbin/policy-rc.d"
   mount -t proc proc "$chroot_dir/proc"
+}
+
+# /sys, /dev and its shared-memory and terminal folders, for builds and tests that need them.
+mount_system_dirs() {
+  local system_dir
+  for system_dir in /sys /dev /dev/pts /dev/shm; do
+    mountpoint -q "$system_dir" || continue
+    bind_into_chroot "$system_dir" "$system_dir"
+  done
+}
+
+# bind_into_chroot FOLDER PATH: this machine's FOLDER (made if missing) seen at PATH inside.
+bind_into_chroot() {
+  mkdir -p "$1" "$chroot_dir$2"
+  mount --bind "$1" "$chroot_dir$2"
+}
+
+# clone_into_chroot PATH: a clone of the checkout's HEAD at PATH inside; its work tree holds
+# only what is committed.
+clone_into_chroot() {
+  git clone --quiet --no-local "$root_dir" "$chroot_dir$1"
+  git -C "$chroot_dir$1" checkout --quiet --detach "$(git -C "$root_dir" rev-parse HEAD)"
 }
