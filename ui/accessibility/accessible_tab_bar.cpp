@@ -152,8 +152,9 @@ int AccessibleTabBar::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *AccessibleTabBar::childAt(int x, int y) const
 {
     for (int index = 0; index < childCount(); ++index) {
-        if (child(index)->rect().contains(x, y))
-            return child(index);
+        QAccessibleInterface *tab = child(index);
+        if (tab->rect().contains(x, y))
+            return tab;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 // Qt 6.4.2, 6.8.2: a tab holds no page, so Orca 48 leaves the page for the newly selected tab.
 #include "ui/accessibility/page_tabs.h"
 
+#include "ui/accessibility/accessible_factory.h"
 #include "ui/accessibility/accessible_tab_bar.h"
 #include "ui/accessibility/page_renewal.h"
 
@@ -70,11 +71,7 @@ QAccessibleInterface *accessibleInTabs(const QString &, QObject *object)
 
 PageTabs::PageTabs(QWidget *parent) : QTabWidget(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleInTabs);
-        return true;
-    }();
-    (void)installed;
+    installFactoryOnce(accessibleInTabs);
     renewAccessibleObjects();
 }
 
