@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MPL-2.0
 # Fails naming every source file of ours whose first lines lack the licence line or a purpose line.
 """Our code files open with two comment lines, after a shebang line where there is one: the
-licence (`SPDX-License-Identifier: MPL-2.0`, as LICENSE says) and one line on what the file is for.
-A comment right below that line (or a Python module's docstring) gives what the line does not say:
-one that opens with the line's first words, or whose first sentence holds most of its words, fails.
+licence (`SPDX-License-Identifier: MPL-2.0`, as LICENSE says) and one line on what the file is for,
+a sentence of its own. A comment right below that line (or a Python module's docstring) gives what
+the line does not say: one that opens with the line's first words, or whose first sentence holds
+most of its words, fails.
 Data (lexicon, images, package lists, corpora) and installed texts that are not code are left out.
 Usage: check_headers.py [SOURCE_ROOT]; without it, the checkout this script lies in."""
 import os
@@ -35,6 +36,7 @@ LITTLE_WORDS = frozenset(
     "to too up us was we were what when where which who whose will with".split())
 # A word, with the dots, slashes and hyphens inside a name (Ferdolin.exe, tools/lib, 64-bit).
 WORD = re.compile(r"\w+(?:[.'’/-]\w+)*")
+SENTENCE_ENDS = (".", "!", "?")
 SENTENCE_END = re.compile(r"(?<=[.!?])\s")
 
 
@@ -124,6 +126,9 @@ def header_fault(path, comment):
     text = purpose[len(comment):].strip() if purpose.startswith(comment) else ""
     if len(text.split()) < 2 or text.startswith(("SPDX-", "shellcheck ")):
         return f"no '{comment}' line saying what it is for after the licence line"
+    if not text.endswith(SENTENCE_ENDS):
+        return ("its purpose line runs on into the next one: say what the file is for in one line"
+                " that ends its sentence, and the rest below it")
     again = repeated_purpose(text, lines[2:], comment)
     if again:
         shown = again if len(again) <= 70 else again[:67] + "..."

@@ -43,6 +43,9 @@ BAD = {
     "cmake/setting.cmake": f"# {LICENCE}\n#\n",
     "packaging/mode.nsh": f"// {LICENCE}\n// Who installs.\n",
     "packaging/mode.py": f"\"\"\"{LICENCE}\"\"\"\n",
+    # A purpose line that runs on into the next line is not one line.
+    "tests/tst_limits.cpp": f"// {LICENCE}\n// What the program holds must not grow: a session"
+                            " under the\n// limits of descriptors that a small machine meets.\n",
 }
 # The comment below the purpose line gives what that line does not say.
 SAID_ONCE = {
@@ -51,9 +54,6 @@ SAID_ONCE = {
     # The same things named again only in a later sentence.
     "tools/later.sh": f"# {LICENCE}\n# Checks the installer under Wine.\n"
                       "# check_installer.py says what. It runs the installer under Wine.\n",
-    # A purpose line that runs on into the next line says nothing twice.
-    "tests/tst_limits.cpp": f"// {LICENCE}\n// What the program holds must not grow: a session"
-                            " under the\n// limits of descriptors that a small machine meets.\n",
     # Code between them: a comment further down may speak of the same thing.
     "store/query.h": f"// {LICENCE}\n// The store's one query over the lexicon.\n#pragma once\n"
                      "// The store's one query over the lexicon, its text bound.\n",
