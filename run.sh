@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Builds Ferdolin and starts it.
-# Builds Ferdolin and starts it. The working copy of the lexicon is written into the current
-# directory while the program runs.
+# The working copy of the lexicon is written into the current directory while the program runs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=tools/lib/build-dir.sh

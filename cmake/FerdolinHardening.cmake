@@ -1,15 +1,17 @@
 # SPDX-License-Identifier: MPL-2.0
 # The hardening Debian's own packages get, for every target of the build.
-# The hardening Debian's own packages get (dpkg-buildflags with hardening=+all), for every
-# target of the build. The sanitizer and fuzzer presets turn it off: their instrumentation checks
-# the same things more closely, and _FORTIFY_SOURCE would hide calls from it.
+# These are dpkg-buildflags' with hardening=+all. The sanitizer and fuzzer presets turn them off:
+# their instrumentation checks the same things more closely, and _FORTIFY_SOURCE would hide calls
+# from it.
 #   Linux: position-independent executables, the stack protector and stack-clash protection,
 #   control-flow protection, fortified libc calls, and a read-only relocation table bound at
 #   start-up (full RELRO, BINDNOW). Calls are fortified at level 3, one above Debian 12's: GCC 12
 #   and glibc 2.36 then also check the calls whose sizes are known only at run time, which are
 #   most of ours.
 #   Windows: the MinGW linker's defaults already mark the program for ASLR with high entropy and
-#   as NX compatible, and keep its relocations; the test windows_pe_hardened holds them.
+#   as NX compatible, and keep its relocations; the test windows_programs_hardened holds
+#   Ferdolin.exe and ferdolin-launcher.exe to them, and windows_installer_hardened holds the
+#   installer, which makensis links from its own stub, to the two marks.
 
 option(FERDOLIN_HARDENING "Build with the compiler's and linker's hardening options" ON)
 if(NOT FERDOLIN_HARDENING OR MSVC OR WIN32)

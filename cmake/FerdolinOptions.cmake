@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MPL-2.0
-# Every setting a builder may give with -D (all but the hardening switch, which
-# cmake/FerdolinHardening.cmake declares); the "Build settings" table of docs/building.md lists the same.
+# Every setting a builder may give with -D, but the hardening switch.
+# cmake/FerdolinHardening.cmake declares that one; the "Build settings" table of docs/building.md
+# lists them all.
 
 # The maker's details on the about page, in the package metadata and in the Windows version
 # record. The defaults name the project and use example addresses and a fictional number.

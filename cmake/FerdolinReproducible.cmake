@@ -4,9 +4,9 @@
 # The build's clock is the last commit's time, SOURCE_DATE_EPOCH; a builder who sets that
 # variable in the environment (a distribution's package build) gives it instead. Every tool that
 # writes a time into what we ship reads it:
-#   - rcc, the resource tree's file times (each custom command of the build runs with it);
-#   - CPack, the .deb's entry and member times (its project config file sets it);
-#   - the portable archive's entry times (cmake/portable_archive.cmake takes it as MTIME).
+#   - rcc, the resource tree's file times, and packaging/windows/portable_archive.py, the
+#     portable archive's entry times: each custom command of the build runs with it set;
+#   - CPack, the .deb's entry and member times (its project config file sets it).
 # The compilers write the source and build folders' paths as "." and "build" (debug information,
 # __FILE__), and the Windows linker writes no link time into the PE headers.
 # FERDOLIN_SOURCE_DATE_EPOCH holds the value for the rest of the build.

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MPL-2.0
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (the posix thread model).
-# Cross-compiling for 64-bit Windows with Debian's MinGW-w64. Qt 6 needs the posix thread model,
-# so the compilers are the "-posix" ones. Libraries and packages come only from the target's
-# own roots (the MinGW runtime here; Qt and SQLite add theirs).
+# Qt 6 needs the posix thread model, so the compilers are the "-posix" ones. Libraries and packages
+# come only from the target's own roots (the MinGW runtime here; Qt and SQLite add theirs).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 

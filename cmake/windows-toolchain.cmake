@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MPL-2.0
 # Building Ferdolin.exe on Linux over the static Qt and SQLite of tools/windows/toolchain.sh.
-# Building Ferdolin.exe on Linux: the static Qt and SQLite that tools/windows/toolchain.sh
-# caches, over the MinGW-w64 compilers of mingw-w64-x86_64.cmake. Qt's own toolchain file
-# sets up the host tools (moc, rcc, uic from the host's Qt 6) and the search roots.
+# The compilers are those of mingw-w64-x86_64.cmake. Qt's own toolchain file sets up the host
+# tools (moc, rcc, uic from the host's Qt 6) and the search roots.
 include(${CMAKE_CURRENT_LIST_DIR}/windows-toolchain-dir.cmake)
 if(NOT EXISTS ${FERDOLIN_WINDOWS_TOOLCHAIN_DIR}/recipe)
   message(FATAL_ERROR "No Windows toolchain in ${FERDOLIN_WINDOWS_TOOLCHAIN_DIR}: "

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // libFuzzer target: the store's search against the quoted-literal statement.
-// libFuzzer target: the store's search, with its text bound, against the quoted-literal
-// statement run straight through the engine on the same small lexicon. Both must find the same
-// rows in the same order, or fail alike.
+// The store binds the text; the literal statement runs straight through the engine, on the same
+// small lexicon. Both must find the same rows in the same order, or fail alike.
 #include "lexicon_builder/lexicon_database.h"
 #include "store/lexicon_connection.h"
 #include "store/lexicon_query.h"

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // Build-time tool: makes the lexicon database from its text source, or checks its schema.
-// Build-time tool: makes the lexicon database from its text source, or checks that a given
-// database has the lexicon's schema.
+// Usage:
 //   build_lexicon SOURCE.tsv OUT.db
 //   build_lexicon --check DATABASE.db
 #include "lexicon_builder/lexicon_database.h"

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
 // What a screen reader hears: every value on screen, under the role that says what it is.
-// What a screen reader hears: every value on screen is read as that value, under the role that
-// tells the user what kind of thing it is.
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"
 #include "ui/Unit2.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // Started from the desktop menu, the program works in a folder of its own.
-// Started from the desktop menu, the program works in a folder of its own: the user's home
-// folder, where desktops start programs, may hold a file of the working copy's name.
+// The user's home folder, where desktops start programs, may hold a file of the working copy's
+// name.
 #include "tests/support/fixture_lexicon.h"
 
 #include <QProcess>

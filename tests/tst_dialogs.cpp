@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // The program's own message boxes: no icons, and no glyphs on their buttons.
-// The program's own message boxes: no icon on the plain failure box or the question, and no
-// glyph on any of their buttons, whatever the style would put there.
+// Both boxes count, the plain failure box and the question, whatever the style would put there.
 #include "platform/dialogs.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // The grid holds the whole result from the moment the result is active.
-// The grid holds the whole result from the moment the result is active: the scroll bar, the keys
-// and a screen reader reach every row, while the rows' texts are read 50 at a time, as far as a
-// view asks for them.
+// The scroll bar, the keys and a screen reader reach every row, while the rows' texts are read 50
+// at a time, as far as a view asks for them.
 #include "store/lexicon_query.h"
 #include "tests/support/engine_steps.h"
 #include "tests/support/entry_window_reader.h"

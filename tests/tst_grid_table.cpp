@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // The grid as a screen reader's table: the whole result behind it, the rows in sight as children.
-// The grid as a screen reader's table: the whole result behind it, only the rows in sight as its
-// children, so reading every child reads the screen and not the result; each cell keeps its
-// true row and column, and the grid's events name the cell itself.
+// Reading every child then reads the screen and not the result; each cell keeps its true row and
+// column, and the grid's events name the cell itself.
 #include "store/lexicon_query.h"
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"

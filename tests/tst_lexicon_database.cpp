@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // The database the builder writes, and the schema check that guards a given one.
-// The database the builder writes: the lexicon's file properties and schema, and the schema
-// check that guards a database given from outside.
+// What the database shows: its file properties and its schema.
 #include "lexicon_builder/lexicon_database.h"
 #include "store/sqlite_handle.h"
 #include "tests/support/fixture_lexicon.h"

@@ -287,8 +287,8 @@ private slots:
 
     void closingTheEntryWindowKeepsItsNativeWindow()
     {
-        // Qt 6.4 drops the focus from a native window it destroys without undoing the link it
-        // made to follow that window's focus, and makes another each time the window is
+        // Qt (6.4.2, 6.8.2) drops the focus from a native window it destroys without undoing the
+        // link it made to follow that window's focus, and makes another each time the window is
         // activated again: had every close destroyed it, each entry opened would leave one
         // behind for the rest of the session.
         ui::TForm2 *window = program->form2;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // The store's one query against small fixture lexicons.
-// The store's one query against small fixture lexicons: opening settings, row order, search
-// semantics held against the quoted-literal statement, counting and rowset fetching.
+// Opening settings, row order, search semantics held against the quoted-literal statement,
+// counting and rowset fetching.
 #include "store/lexicon_connection.h"
 #include "store/lexicon_query.h"
 #include "store/sqlite_handle.h"

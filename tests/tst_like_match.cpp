@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // Our LIKE against the engine's own, side by side.
-// Our LIKE against the engine's own, side by side: a table of patterns over the shipped lexicon,
-// then generated texts and patterns, malformed UTF-8 included.
+// First a table of patterns over the shipped lexicon, then generated texts and patterns,
+// malformed UTF-8 included.
 #include "store/lexicon_connection.h"
 #include "store/lexicon_query.h"
 #include "store/like_match.h"

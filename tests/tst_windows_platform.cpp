@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // What only the Windows build does: the lexicon resource and the working copy's path.
-// What only the Windows build does: the lexicon as the module's own RT_RCDATA resource, and
-// the working copy path made of the wide-character current directory and "\Ferdolin.db".
+// The lexicon is the module's own RT_RCDATA resource, and the path is made of the wide-character
+// current directory and "\Ferdolin.db".
 #include "platform/embedded_resource.h"
 #include "store/working_copy.h"
 #include "tests/support/find_child.h"

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
 // The working copy on disk: its path, its name, and how writing it treats what is there.
-// The working copy on disk: the path it gets, the name it is reached by, and how writing it treats
-// what is already there.
 #include "store/store_error.h"
 #include "store/working_copy.h"
 #include "tests/support/deep_folder.h"

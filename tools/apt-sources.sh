@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Prints this machine's enabled binary package sources, one line per suite.
-# Prints this machine's enabled binary package sources ("deb"), read from /etc/apt in both the
-# one-line and the deb822 form, one line per suite:
+# The sources are the "deb" ones, read from /etc/apt in both the one-line and the deb822 form;
+# each line reads:
 #   [OPTIONS] URI SUITE COMPONENT...
 # so that a caller can write them out again as "deb" or "deb-src" lines and use whatever mirror
 # or proxy the machine is set up with. The options part is there only when the source has one

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # The one way our scripts build: a preset of CMakePresets.json, in the preset's folder.
-# The one way our scripts build: installs what the build needs (the list tools/packages/build),
-# configures a preset of CMakePresets.json and builds it in the preset's folder (build_dir in
-# tools/lib/build-dir.sh prints it), or only the target named.
+# It installs what the build needs first (the list tools/packages/build), and builds the whole
+# preset or only the target named; build_dir in tools/lib/build-dir.sh prints the folder.
 # Builds on a shared machine take turns through the lock file /tmp/ferdolin-build.lock; a script
 # started under that lock already (`flock /tmp/ferdolin-build.lock tools/build.sh`) keeps it.
 # Usage: tools/build.sh [--preset NAME] [--target TARGET] [CONFIGURE OPTION...]

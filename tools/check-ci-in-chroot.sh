@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Proves that CI passes on a brand-new machine, in a fresh Debian 12 chroot.
-# Proves that CI passes on a brand-new machine: makes a Debian 12 chroot with nothing but the
-# base system, git and certificates, clones this repository's HEAD into it and runs
-# `CI=true bash .ci/run` there, cold toolchain and all. Slow (docs/reliability.md gives the last
-# run's time), so it is run by hand, not by CI.
+# The chroot holds nothing but the base system, git and certificates; this repository's HEAD is
+# cloned into it, and `CI=true bash .ci/run` runs there, cold toolchain and all. Slow
+# (docs/reliability.md gives the last run's time), so it is run by hand, not by CI.
 #
 # Usage: tools/check-ci-in-chroot.sh
 #   KEEP_CHROOT=1 keeps the chroot afterwards for a closer look.

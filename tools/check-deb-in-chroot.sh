@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Installs the built package into a fresh Debian 12 chroot and starts the program there.
-# Installs a built Ferdolin package into a fresh Debian 12 chroot and starts the program there on
-# a virtual display: proves that the package's dependencies are complete on a bare system.
+# The program runs there on a virtual display, which proves that the package's dependencies are
+# complete on a bare system.
 # Slow (it downloads a base system), so it is run by hand, not by the test suite.
 #
 # Usage: tools/check-deb-in-chroot.sh [PACKAGE.deb]

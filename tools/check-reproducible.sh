@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Proves that what we ship is the same bytes from the same commit, built twice.
-# Proves that what we ship is the same bytes from the same commit: clones the commit twice, into
-# folders whose paths differ in length, and builds each as a release is built (the .deb, and
-# Ferdolin.exe with its installer and portable archive), minutes apart, under other umasks, time
-# zones and locales. Prints the SHA-256 of each file from both builds; where they differ, writes
-# diffoscope's report beside them and shows its start. Slow (two builds for each system), so it
-# is run by hand, not by CI; the cheap parts of it are tests of every build (tests/shipped/).
+# It clones the commit into two folders whose paths differ in length, and builds each as a release
+# is built (the .deb, and Ferdolin.exe with its installer and portable archive), minutes apart,
+# under other umasks, time zones and locales. Prints the SHA-256 of each file from both builds;
+# where they differ, writes diffoscope's report beside them and shows its start. Slow (two builds
+# for each system), so it is run by hand, not by CI; the cheap parts of it are tests of every build
+# (tests/shipped/).
 #
 # Usage: tools/check-reproducible.sh [COMMIT]   (default HEAD)
 #   The clones, the builds and any report stay in $FERDOLIN_REPRODUCIBLE_DIR

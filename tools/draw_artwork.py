@@ -1,9 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MPL-2.0
 # Draws Ferdolin's small artwork and writes it into resources/.
-"""Draws Ferdolin's small artwork and writes it into resources/.
-
-Everything here is drawn from pixel maps and simple geometry defined in this
+"""Everything here is drawn from pixel maps and simple geometry defined in this
 file; only the Python standard library is used.  The output is deterministic,
 so running the script again yields byte-identical files.  The generated files
 are committed; run this by hand after changing a drawing:

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Rewrites every tracked C++ file in the committed style, or with --check only reports.
-# Rewrites every tracked C++ file in the committed style (.clang-format, with Debian's
-# clang-format). With --check it changes nothing and fails on the first file that differs; CI
-# runs it so.
+# The style is .clang-format's, applied by Debian's clang-format. With --check it changes nothing
+# and fails on the first file that differs; CI runs it so.
 # Usage: tools/format.sh [--check]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Builds the libFuzzer targets with clang and sanitizers and runs each for a bounded time.
-# Builds the libFuzzer targets with clang (address and undefined-behaviour sanitizers on) and
-# runs each as a test of the fuzz preset for FUZZ_SECONDS (default 60, FERDOLIN_FUZZ_SECONDS in
-# cmake/FerdolinOptions.cmake) from the committed seed corpus. A finding is kept in findings/ in
+# The sanitizers are the address and undefined-behaviour ones. Each target runs as a test of the
+# fuzz preset for FUZZ_SECONDS (default 60, FERDOLIN_FUZZ_SECONDS in cmake/FerdolinOptions.cmake)
+# from the committed seed corpus. A finding is kept in findings/ in
 # the fuzz preset's build folder and fails the run, with the fuzzer's report printed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Makes the Debian package from the everyday build and checks it with lintian.
-# Makes the Debian package from a finished everyday build (the default preset) and checks it
-# with lintian, which must report no error and no warning (its notes are printed too), and its
-# program with hardening-check.
+# The build must be finished (the default preset). Lintian must report no error and no warning
+# (its notes are printed too), and the package's program passes hardening-check.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=tools/lib/build-dir.sh

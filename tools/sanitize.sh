@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Runs the whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer (the
-# asan preset) and runs the whole test suite there. A sanitizer report ends the process that made
-# it with a non-zero code, so the test fails, and so does this script. Leaks are checked too
+# The build is the asan preset's. A sanitizer report ends the process that made it with a non-zero
+# code, so the test fails, and so does this script. Leaks are checked too
 # (the asan preset sets the sanitizers' options): Qt, fontconfig and glib keep their caches
 # reachable to the end, so LeakSanitizer needs no suppressions here.
 set -euo pipefail

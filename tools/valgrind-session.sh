@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Runs one scripted headless session of the real program under Valgrind's memcheck.
-# Runs one scripted headless session of the real program (start-up, a search, an entry opened,
-# back to the listing, "Kilépés") under Valgrind's memcheck. Fails on any invalid read or write,
-# use of uninitialised memory, or definite leak. Slow, so it is not part of the test suite.
-# Uses the everyday build (the default preset).
+# The session: start-up, a search, an entry opened, back to the listing, "Kilépés". Fails on any
+# invalid read or write, use of uninitialised memory, or definite leak. Slow, so it is not part of
+# the test suite. Uses the everyday build (the default preset).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=tools/lib/build-dir.sh

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // TForm1, the main window, and the names of its components.
-// The components of the main window and its pages keep the names of the window definition
-// (objectName and member alike). What each one is:
+// Each name is the window definition's, as objectName and member alike. What each one is, the
+// pages' components among them:
 //
 // Form1            the main window (TForm1)
 //   MainMenu1      the menu bar, with one menu (ui/main_menu.h):

@@ -91,9 +91,10 @@ void TForm2::keyPressEvent(QKeyEvent *event)
 void TForm2::closeEvent(QCloseEvent *event)
 {
     // The dialog's own handling hides the window and ends its modal loop. The close itself is
-    // then declined, so Qt keeps the native window instead of destroying it: Qt 6.4 drops the
-    // focus from a window it destroys without undoing the link it keeps to that window's focus,
-    // and links it again on the next showing, so each entry opened would leave one behind.
+    // then declined, so Qt keeps the native window instead of destroying it: Qt drops the focus
+    // from a window it destroys without undoing the link it keeps to that window's focus, and
+    // links it again on the next showing, so each entry opened would leave one behind.
+    // Checked on Qt 6.4.2, 6.8.2; goes when Qt undoes that link as it destroys the window.
     QDialog::closeEvent(event);
     event->ignore();
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // TForm2, the entry window, and the names of its components.
-// The components of the entry window keep the names of the window definition (objectName and
-// member alike). What each one is:
+// Each name is the window definition's, as objectName and member alike. What each one is:
 //
 // Form2        the entry window (TForm2), opened from the main window's grid
 //   Panel1     the heading: the entry's term

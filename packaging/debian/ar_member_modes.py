@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MPL-2.0
 # Gives every member of a Debian package's ar container the mode 0644.
-"""Gives every member of a Debian package's ar container the mode 0644. CPack writes each
-member with the mode its temporary file had, which the umask chose; dpkg ignores it, but two
-packages of one build would differ in it.
+"""CPack writes each member with the mode its temporary file had, which the umask chose; dpkg
+ignores it, but two packages of one build would differ in it.
 
 Usage: ar_member_modes.py PACKAGE.deb...
 """

@@ -1,12 +1,12 @@
 ; SPDX-License-Identifier: MPL-2.0
 ; Who the installer installs for: the user who runs it, or all users.
-; Who the installer installs for. Per user by default: no elevation, the program under the
-; user's own programs folder (%LOCALAPPDATA%\Programs), registered under HKCU, the shortcut in
-; the user's Start menu. For all users (the choice page, or /AllUsers on the command line): under
-; Program Files, registered under HKLM, the shortcut in the common Start menu, and that needs
-; elevation, which the installer then asks for by starting itself again through the "runas"
-; verb. It never asks up front (RequestExecutionLevel admin or highest), so a user without admin
-; rights can install for themselves, and an administrator is not asked for what needs no rights.
+; Per user by default: no elevation, the program under the user's own programs folder
+; (%LOCALAPPDATA%\Programs), registered under HKCU, the shortcut in the user's Start menu. For all
+; users (the choice page, or /AllUsers on the command line): under Program Files, registered under
+; HKLM, the shortcut in the common Start menu, and that needs elevation, which the installer then
+; asks for by starting itself again through the "runas" verb. It never asks up front
+; (RequestExecutionLevel admin or highest), so a user without admin rights can install for
+; themselves, and an administrator is not asked for what needs no rights.
 ;
 ; NSIS's MultiUser.nsh offers the choice only to a process that is already elevated, and to have
 ; one, every start of the installer would have to ask for elevation.

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MPL-2.0
 # The build's targets for the Windows installer and the portable archive.
-# The Windows installer, made with Debian's makensis, and the portable archive:
-# "cmake --build <dir> --target installer" writes ferdolin-<version>-win64-setup.exe and
-# ferdolin-<version>-win64-portable.zip into the build folder (with the tests, also an installer
-# for the elevation checks, and the test that checks all three under Wine).
+# The installer is made with Debian's makensis. "cmake --build <dir> --target installer" writes
+# ferdolin-<version>-win64-setup.exe and ferdolin-<version>-win64-portable.zip into the build
+# folder (with the tests, also an installer for the elevation checks, and the test that checks all
+# three under Wine).
 find_program(MAKENSIS makensis REQUIRED)
 
 set(INSTALLER_FILE ${CMAKE_BINARY_DIR}/ferdolin-${PROJECT_VERSION}-win64-setup.exe)

@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MPL-2.0
 # Makes the portable archive: Ferdolin.exe and the licence notices, the same bytes each time.
-"""Makes the portable archive: Ferdolin.exe and the licence notices, the same bytes from the same
-inputs. Every entry has the build's time (SOURCE_DATE_EPOCH), a fixed mode and its place in name
-order, and carries no extra field: nothing of the umask, the files' own times or the order in
-which the file system lists a folder.
+"""The same inputs give the same bytes. Every entry has the build's time (SOURCE_DATE_EPOCH), a
+fixed mode and its place in name order, and carries no extra field: nothing of the umask, the
+files' own times or the order in which the file system lists a folder.
 
 Usage: portable_archive.py OUTPUT.zip PROGRAM LICENSES_DIR
 """

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Runs a test program where assistive technology listens, on a virtual display.
-# Runs a test program where assistive technology listens, as a screen reader's session has it:
-# on a virtual display, in a private D-Bus session with the accessibility bus, Qt's AT-SPI bridge
-# on. There the program's accessibility events are sent, and its tests can watch them.
+# The session is a screen reader's: a private D-Bus session with the accessibility bus, and Qt's
+# AT-SPI bridge on. There the program's accessibility events are sent, and its tests can watch
+# them.
 # Usage: tests/bus/in-session.sh PROGRAM [ARGUMENT...]
 # Needs Debian's xvfb, dbus and at-spi2-core.
 set -euo pipefail

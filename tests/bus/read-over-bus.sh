@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Reads the program over the accessibility bus on a virtual display.
-# Reads the program over the accessibility bus on a virtual display, in a private D-Bus session.
+# The D-Bus session is a private one, with its own accessibility bus.
 # Usage: tests/bus/read-over-bus.sh PATH/TO/Ferdolin [SEARCH TEXT]
 # Needs Debian's xvfb, dbus, at-spi2-core, python3-pyatspi and xdotool.
 set -euo pipefail

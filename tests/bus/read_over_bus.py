@@ -1,9 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MPL-2.0
 # Reads Ferdolin as a screen reader does, over the AT-SPI accessibility bus.
-"""Reads Ferdolin as a screen reader does, over the AT-SPI accessibility bus.
-
-Run inside an X display and a private D-Bus session (see read-over-bus.sh). Starts the
+"""Run inside an X display and a private D-Bus session (see read-over-bus.sh). Starts the
 accessibility bus, then the program in a scratch folder, and checks that these can be read:
 the hit count after start-up and after a search, the grid's table with exactly that many rows
 each time, the search page's caption once and no bare frame, the term in the entry window and no

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
-// This test program started again as a child process, to run the program under a fault that
-// must be put in place between fork and exec; the child reports back one "key\tvalue" a line.
+// This test program started again as a child process, to run the program under a fault there.
+// The fault is put in place between fork and exec; the child reports back one "key\tvalue" a
+// line.
 #pragma once
 
 #include <QByteArray>

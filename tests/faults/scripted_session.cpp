@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // One short session of the real program, headless, for tools/valgrind-session.sh.
-// One short session of the real program, headless, for tools/valgrind-session.sh: start-up,
-// a search, an entry opened and closed, back to the full listing, and "Kilépés".
+// Its steps: start-up, a search, an entry opened and closed, back to the full listing, and
+// "Kilépés".
 // Exits 0 when every step did what a user would see it do.
 #include "tests/faults/session_program.h"
 #include "tests/support/find_child.h"

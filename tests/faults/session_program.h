@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // The whole program over its real lexicon, for the long-running session drivers.
-// The whole program over its real built-in lexicon, with dialogs that answer Yes, in a fresh
-// working directory of its own: what the long-running drivers (scripted_session,
-// soak_session) operate, one user action at a time.
+// Its dialogs answer Yes, and it runs in a fresh working directory of its own; scripted_session
+// and soak_session operate it one user action at a time.
 #pragma once
 
 #include "tests/support/find_child.h"

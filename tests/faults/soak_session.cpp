@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // A long session of the real program, headless, for tools/soak.sh.
-// A long session of the real program, headless, for tools/soak.sh: mixed user actions
-// (searches with varied texts, scrolling, entries opened, resets) in one running instance, as
-// many as the first argument says (10,000 without one).
+// Mixed user actions (searches with varied texts, scrolling, entries opened, resets) in one
+// running instance, as many as the first argument says (10,000 without one).
 // After a warm-up it watches the resident memory and the open file descriptors; it fails when
 // memory grew by more than 1 MiB after the warm-up or the descriptor count changed.
 //

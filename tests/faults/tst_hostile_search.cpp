@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MPL-2.0
 // Search texts that try to break out of the statement or choke the text conversions.
-// Search texts that try to break out of the statement, or that the engine or the text
-// conversions might choke on. Each is typed into the search box and searched for: the program
-// answers exactly as the quoted-literal statement does on the same lexicon (the same entries,
-// or, where that statement fails, one error box), keeps running, and writes nothing.
+// Some aim at the engine itself rather than the text conversions. Each is typed into the search box
+// and searched for: the program answers exactly as the quoted-literal statement does on the same
+// lexicon (the same entries, or, where that statement fails, one error box), keeps running, and
+// writes nothing.
 #include "store/store_error.h"
 #include "tests/support/fetch_all.h"
 #include "tests/support/find_child.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
-// What the program holds must not grow with the machine's processors: a session under the
-// limits of descriptors and address space that a small machine meets, run on every processor
-// this machine has, and what it holds on one processor against what it holds on all of them.
+// What the program holds must not grow with the machine's processors.
+// A session runs under the limits of descriptors and address space that a small machine meets,
+// on every processor this machine has, and what it holds on one processor is held against what
+// it holds on all of them.
 // Each session runs in a child process, which is this program started again as Ferdolin.
 #include "tests/faults/child_program.h"
 #include "tests/faults/own_resources.h"

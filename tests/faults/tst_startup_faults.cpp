@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MPL-2.0
 // Start-up under faults around the working copy and with a bad built-in lexicon.
-// Start-up under faults around the working copy and with a bad built-in lexicon: the one message
-// shown, that the program ends, and what is left on disk. Faults that need another user or a
-// mount of their own run in a child process, which is this program started again as Ferdolin.
+// Each is held to the one message shown, to the program's end, and to what is left on disk. Faults
+// that need another user or a mount of their own run in a child process, which is this program
+// started again as Ferdolin.
 #include "tests/faults/child_program.h"
 #include "tests/support/find_child.h"
 #include "tests/support/running_program.h"

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MPL-2.0
 # Shows that the header check fails on the files it should, and only on those.
 """The header check over small fixture trees: a source tarball's (walked) and a git checkout's
-(listed), each with files that have both lines, files that lack one, and files that are not code."""
+(listed), each with files that have both lines, files that lack one, files whose comment below
+the purpose line says that line again, and files that are not code."""
 import shutil
 import subprocess
 import sys
@@ -42,7 +43,61 @@ BAD = {
     "cmake/setting.cmake": f"# {LICENCE}\n#\n",
     "packaging/mode.nsh": f"// {LICENCE}\n// Who installs.\n",
     "packaging/mode.py": f"\"\"\"{LICENCE}\"\"\"\n",
+    # A purpose line that runs on into the next line is not one line.
+    "tests/tst_limits.cpp": f"// {LICENCE}\n// What the program holds must not grow: a session"
+                            " under the\n// limits of descriptors that a small machine meets.\n",
 }
+# The comment below the purpose line gives what that line does not say.
+SAID_ONCE = {
+    "tools/once.sh": f"# {LICENCE}\n# Builds the program and starts it.\n"
+                     "# The working copy is written into the current folder.\n",
+    # The same things named again only in a later sentence.
+    "tools/later.sh": f"# {LICENCE}\n# Checks the installer under Wine.\n"
+                      "# check_installer.py says what. It runs the installer under Wine.\n",
+    # Code between them: a comment further down may speak of the same thing.
+    "store/query.h": f"// {LICENCE}\n// The store's one query over the lexicon.\n#pragma once\n"
+                     "// The store's one query over the lexicon, its text bound.\n",
+    # A few of the same words, as any comment on the same thing has.
+    "tools/lint.sh": f"# {LICENCE}\n# Makes the Debian package from the everyday build and checks"
+                     " it with lintian.\n# The package comes from the default preset's build, and"
+                     " lintian must report no warning.\n",
+    # Too few words that tell for a share to mean anything.
+    "tools/plain.py": f"# {LICENCE}\n# The artwork.\n"
+                      "\"\"\"Draws the artwork into resources/.\"\"\"\n",
+}
+# The comment below the purpose line says that line again, and the check names the sentence.
+SAID_TWICE = {
+    "run.sh": (f"#!/bin/sh\n# {LICENCE}\n# Builds Ferdolin and starts it.\n"
+               "# Builds Ferdolin and starts it. The working copy is written here.\n",
+               "Builds Ferdolin and starts it."),
+    "store/CMakeLists.txt": (f"# {LICENCE}\n# The lexicon store: working copy and query, over"
+                             " SQLite.\n"
+                             "# The lexicon store: working copy and query. Plain C++ without Qt.\n",
+                             "The lexicon store: working copy and query."),
+    # Reworded, the same words in its first sentence, as plural and verb forms alike.
+    "tools/sanitize.sh": (f"# {LICENCE}\n# Runs the whole test suite under the sanitizers.\n"
+                          "# Builds the tests with a sanitizer and runs the suite, whole, there.\n"
+                          "# A report fails it.\n",
+                          "Builds the tests with a sanitizer and runs the suite, whole, there."),
+    "tests/bus/read.py": (f"# {LICENCE}\n# Reads the program over the accessibility bus.\n"
+                          "\"\"\"Reads the program over the accessibility bus.\n\n"
+                          "Run inside a display.\"\"\"\n",
+                          "Reads the program over the accessibility bus."),
+    "tools/lib/lock.sh": (f"# {LICENCE}\n# take_lock: builds on a shared machine take turns.\n"
+                          "# shellcheck shell=bash\n"
+                          "# Sourced by the scripts that build: builds on a shared machine take"
+                          " turns.\n",
+                          "Sourced by the scripts that build: builds on a shared machine take"
+                          " turns."),
+    "cmake/Clock.cmake": (f"# {LICENCE}\n# The build's clock, the last commit's time.\n#\n"
+                          "# The build's clock is the last commit's time, unless set.\n",
+                          "The build's clock is the last commit's time, unless set."),
+    "packaging/who.nsh": (f"; {LICENCE}\n; Who the installer installs for: one user, or all.\n"
+                          "; Who the installer installs for. One user by default.\n",
+                          "Who the installer installs for."),
+}
+GOOD |= SAID_ONCE
+BAD |= {name: text for name, (text, _) in SAID_TWICE.items()}
 
 
 def make_tree(root, files):
@@ -75,6 +130,14 @@ class HeaderCheckTest(unittest.TestCase):
         run = subprocess.run([sys.executable, "-B", str(CHECK), str(self.root)],
                              capture_output=True, text=True)
         self.assertEqual((run.returncode, run.stdout.strip()), (0, "headers: every file has both"))
+
+    def test_a_purpose_said_again_is_named_with_the_sentence_that_repeats_it(self):
+        for name, (_, sentence) in SAID_TWICE.items():
+            with self.subTest(name):
+                fault = check_headers.header_fault(self.root / name,
+                                                   check_headers.comment_of(self.root / name))
+                self.assertIn(f"says that line again (\"{sentence[:67]}", fault or "")
+                self.assertIn("keep the purpose line", fault)
 
     @unittest.skipUnless(shutil.which("git"), "git is not installed")
     def test_checkout_checks_the_tracked_files_only(self):

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // The whole program over a lexicon file of one's choosing, for timing a screen reader.
-// The whole program over a lexicon file of one's choosing instead of the built-in one, for
-// timing what a screen reader meets with the benchmark's large lexicons:
+// Meant for the benchmark's large lexicons, in place of the built-in one:
 //   lexicon_program LEXICON.db
 #include "app/program.h"
 #include "platform/dialogs.h"

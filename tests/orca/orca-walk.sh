@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Walks the program with the Orca screen reader, by keyboard alone, and checks what it says.
-# Walks the program with the Orca screen reader, by keyboard alone, on a virtual display of its
-# own and in a private D-Bus session, and checks what Orca says.
+# It runs on a virtual display of its own and in a private D-Bus session.
 # Usage: tests/orca/orca-walk.sh PATH/TO/Ferdolin
 #        tests/orca/orca-walk.sh --time PROGRAM [LEXICON.db]   times flat review instead
 #          (time_flat_review.py; PROGRAM is Ferdolin, or lexicon_program with its lexicon)

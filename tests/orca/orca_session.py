@@ -1,8 +1,6 @@
 # SPDX-License-Identifier: MPL-2.0
 # A headless Orca session around Ferdolin, driven by keyboard alone.
-"""A headless Orca session around Ferdolin, driven by keyboard alone.
-
-Runs inside an X display and a private D-Bus session (see orca-walk.sh). Starts the accessibility
+"""Runs inside an X display and a private D-Bus session (see orca-walk.sh). Starts the accessibility
 bus, openbox, Orca with a fresh settings folder that keeps every utterance in its debug log, and
 the program in a scratch folder. Keys go in through xdotool; what Orca says comes back from its log.
 """

@@ -1,9 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MPL-2.0
 # A blind user's walk through Ferdolin with Orca, by keyboard alone.
-"""A blind user's walk through Ferdolin with Orca, by keyboard alone.
-
-Checks what Orca says: the size of the whole result where the user asks where they are in the
+"""Checks what Orca says: the size of the whole result where the user asks where they are in the
 grid; plain column titles; the last entry on Ctrl+End; the hit count and the first hit when a
 search lands in the grid; that Ctrl+Tab leaves the grid; a selected search text whole; that
 Return opens the entry window and its term can be heard again; that Say All reads the meaning to

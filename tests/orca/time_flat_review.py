@@ -1,9 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MPL-2.0
 # Times Orca's flat review on each page of Ferdolin; a measurement, not a test.
-"""Times Orca's flat review on each page of Ferdolin, and on the lexicon page at the top of the
-listing and after Ctrl+End, and prints what each flat review reads out. A measurement, not a
-test: run it under orca-walk.sh's display and bus, as
+"""The lexicon page is timed at the top of the listing and after Ctrl+End, and what each flat
+review reads out is printed. Run it under orca-walk.sh's display and bus, as
     tests/orca/orca-walk.sh --time PROGRAM [LEXICON.db]
 where PROGRAM is Ferdolin, or lexicon_program with the lexicon it is to carry.
 """

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # The program names neither the folder it was built from nor the one it was built in.
-# The program names neither the folder it was built from nor the one it was built in: not in
-# its debug information, whose build ID the stripped program keeps, nor in any text.
+# Neither is in its debug information, whose build ID the stripped program keeps, nor in any
+# text.
 # Usage: no-build-paths.sh PROGRAM SOURCE_DIR BINARY_DIR
 set -euo pipefail
 program="$1"

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MPL-2.0
 # The PE headers of what we ship for Windows ask for ASLR and DEP.
-"""The PE headers of what we ship for Windows, read from `objdump -p`: each file asks for ASLR
-with high entropy (dynamic base, high-entropy VA) and for DEP (NX compatible). The programs we
-link ourselves (--linked-here) also keep their relocations, without which Windows cannot move
-them, and record no link time, so that two builds of one commit are the same bytes. NSIS builds
-the installer from a prebuilt stub whose relocations it strips by design (makensis rewrites the
-stub and cannot keep them valid), so the installer is held to the flags alone.
+"""The headers are read from `objdump -p`. ASLR means high entropy (dynamic base, high-entropy VA),
+and DEP the NX compatible flag. The programs we link ourselves (--linked-here) also keep their
+relocations, without which Windows cannot move them, and record no link time, so that two builds of
+one commit are the same bytes. NSIS builds the installer from a prebuilt stub whose relocations it
+strips by design (makensis rewrites the stub and cannot keep them valid), so the installer is held
+to the flags alone.
 
 Usage: pe_headers.py OBJDUMP [--linked-here] FILE...
 """

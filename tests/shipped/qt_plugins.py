@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MPL-2.0
 # Ferdolin.exe holds the Qt plugins it needs: the "windows" platform and the native style.
-"""Ferdolin.exe holds the static Qt plugins that it names in its CMake. A static Qt plugin that
-the program links leaves its metadata in the exe, as moc wrote it: a CBOR map of the interface
-(key 2), the class (key 3) and the plugin's JSON file (key 4, whose "Keys" are the names Qt asks
-for, "windows" for a platform). An exe without its platform plugin links and starts, and then
-stops at once with "no Qt platform plugin could be initialized"; this reads the metadata instead
-of starting it, so it needs no Windows.
+"""The plugins it needs are those it names in its CMake. A static Qt plugin that the program links
+leaves its metadata in the exe, as moc wrote it: a CBOR map of the interface (key 2), the class (key
+3) and the plugin's JSON file (key 4, whose "Keys" are the names Qt asks for, "windows" for a
+platform). An exe without its platform plugin links and starts, and then stops at once with "no Qt
+platform plugin could be initialized"; this reads the metadata instead of starting it, so it needs
+no Windows.
 
 Usage: qt_plugins.py EXE TYPE=KEY...   (TYPE: platforms or styles; for example platforms=windows)
 Prints the plugins found; the exit status is 1 when one of those asked for is missing.

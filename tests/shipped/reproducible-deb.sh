@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # The Debian package is the same bytes whenever and however it is made.
-# The Debian package is the same bytes whenever and however it is made: two packages made from
-# one build, a second apart, under other umasks, time zones and locales, are identical, and
-# every entry and member records the build's time, root as owner and a mode no umask chose.
+# Two packages made from one build, a second apart, under other umasks, time zones and locales,
+# are identical, and every entry and member records the build's time, root as owner and a mode no
+# umask chose.
 # Usage: reproducible-deb.sh BUILD_DIR SOURCE_DATE_EPOCH
 set -euo pipefail
 build="$1"

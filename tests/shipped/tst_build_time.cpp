@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // The resource tree built into the program records the build's time for every file.
-// The resource tree built into the program records the build's time for every file, not the
-// time each file happened to have on the disk of the machine that built it.
+// Not the time each file happened to have on the disk of the machine that built it.
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTest>

@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: MPL-2.0
 # Finding Ferdolin's parts on the AT-SPI accessibility bus, for the scripts that read it.
-"""Finding Ferdolin's parts on the AT-SPI accessibility bus, for the scripts that read it."""
 import pyatspi
 
 

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MPL-2.0
 # The parts of the installer checks that need no Wine.
-"""The parts of the installer checks that need no Wine: reading `reg query`, the snapshots of
-drive C: and how two differ, the uninstall command line, and the portable archive's contents."""
+"""Reading `reg query`, the snapshots of drive C: and how two differ, the uninstall command line,
+and the portable archive's contents."""
 import os
 import tempfile
 import unittest

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Holds the shell helpers of tools/lib/ to what their callers rely on.
-# Holds the shell helpers of tools/lib/ to what their callers rely on, where a fault would go
-# unseen: a step that goes on after a failing command, a build lock that waits for itself, an
-# older package taken for the newest, a build folder other than the one CMake configures.
+# Each case is one where a fault would go unseen: a step that goes on after a failing command, a
+# build lock that waits for itself, an older package taken for the newest, a build folder other than
+# the one CMake configures.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 lib="$root/tools/lib"

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// A UI Automation client, as Narrator or NVDA is one, reading Ferdolin.exe's grid and search
-// button.
+// A UI Automation client, as a screen reader is one, reading Ferdolin.exe's grid and search button.
 //
 // Usage: uia_client PROGRAM.exe [-o FILE,txt]
 // Starts the program, finds its window, and reads through IUIAutomation, from outside the
@@ -223,21 +222,9 @@ public:
     bool find(IUIAutomationElement *root, CONTROLTYPEID type, const wchar_t *name,
               Held<IUIAutomationElement> &out, TreeScope scope = TreeScope_Descendants)
     {
-        out.reset();
-        Held<IUIAutomationElementArray> found;
-        int length = 0;
-        if (!all(root, scope, found) || FAILED(found->get_Length(&length)))
-            return false;
-        for (int i = 0; i < length; ++i) {
-            CONTROLTYPEID itsType = 0;
-            if (FAILED(found->GetElement(i, out.out())) ||
-                FAILED(out->get_CurrentControlType(&itsType)) || itsType != type ||
-                (name && nameOf(out.get()) != name))
-                continue;
-            return true;
-        }
-        out.reset();
-        return false;
+        return first(root, scope, out, [&](IUIAutomationElement *element, CONTROLTYPEID itsType) {
+            return itsType == type && (!name || nameOf(element) == name);
+        });
     }
 
     // The element below root that holds a child of the control type: without a tree walker
@@ -245,17 +232,28 @@ public:
     bool holderOf(IUIAutomationElement *root, CONTROLTYPEID childType,
                   Held<IUIAutomationElement> &out)
     {
+        return first(root, TreeScope_Descendants, out,
+                     [&](IUIAutomationElement *element, CONTROLTYPEID type) {
+                         Held<IUIAutomationElement> child;
+                         return type != UIA_DataItemControlTypeId &&
+                                find(element, childType, nullptr, child, TreeScope_Children);
+                     });
+    }
+
+    // The first element in scope of root that the test takes, asked with its control type.
+    template <typename Takes>
+    bool first(IUIAutomationElement *root, TreeScope scope, Held<IUIAutomationElement> &out,
+               Takes takes)
+    {
+        out.reset();
         Held<IUIAutomationElementArray> found;
         int length = 0;
-        if (!all(root, TreeScope_Descendants, found) || FAILED(found->get_Length(&length)))
+        if (!all(root, scope, found) || FAILED(found->get_Length(&length)))
             return false;
         for (int i = 0; i < length; ++i) {
             CONTROLTYPEID type = 0;
-            if (FAILED(found->GetElement(i, out.out())) ||
-                FAILED(out->get_CurrentControlType(&type)) || type == UIA_DataItemControlTypeId)
-                continue;
-            Held<IUIAutomationElement> child;
-            if (find(out.get(), childType, nullptr, child, TreeScope_Children))
+            if (SUCCEEDED(found->GetElement(i, out.out())) &&
+                SUCCEEDED(out->get_CurrentControlType(&type)) && takes(out.get(), type))
                 return true;
         }
         out.reset();

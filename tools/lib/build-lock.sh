@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MPL-2.0
 # take_build_lock: builds on a shared machine take turns.
 # shellcheck shell=bash
-# Sourced by the scripts that build: builds on a shared machine take turns.
+# Sourced by the scripts that build.
 # take_build_lock FILE: waits for the lock on FILE and holds it until the script ends. A script
 # started under that lock already (`flock FILE script`) keeps it: flock(1) hands the locked
 # descriptor to the command it starts, and a descriptor of its own would wait for itself forever.

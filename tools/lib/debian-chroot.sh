@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: MPL-2.0
 # A fresh Debian chroot (12, or DEBIAN_SUITE) for the by-hand checks, removed on exit unless kept.
 # shellcheck shell=bash
-# A fresh Debian chroot for the by-hand checks (tools/check-deb-in-chroot.sh,
-# tools/check-ci-in-chroot.sh): sourced, not run. The caller runs as root and sets root_dir (the
-# checkout) first. It makes a work folder; on exit everything mounted in it is unmounted and it
-# is removed, unless KEEP_CHROOT=1. A caller with something of its own to stop first defines
-# before_cleanup.
+# Sourced, not run, by tools/check-deb-in-chroot.sh and tools/check-ci-in-chroot.sh. The caller runs
+# as root and sets root_dir (the checkout) first. It makes a work folder; on exit everything mounted
+# in it is unmounted and it is removed, unless KEEP_CHROOT=1. A caller with something of its own to
+# stop first defines before_cleanup.
 # After make_chroot: mount_system_dirs gives the chroot this machine's /sys and /dev,
 # bind_into_chroot shares a folder of this machine with it, and clone_into_chroot clones the
 # checkout's HEAD into it.

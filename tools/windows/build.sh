@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Builds Ferdolin.exe, its installer and the portable archive for 64-bit Windows.
-# Builds Ferdolin.exe, its installer and the portable archive for 64-bit Windows on Debian 12 or
-# 13, with MinGW-w64 and a static Qt of the host's version (tools/windows/toolchain.sh makes and
-# caches it). Results, in the windows preset's build folder:
+# It runs on Debian 12 or 13, with MinGW-w64 and a static Qt of the host's version
+# (tools/windows/toolchain.sh makes and caches it). Results, in the windows preset's build folder:
 #   Ferdolin.exe
 #   ferdolin-<version>-win64-setup.exe
 #   ferdolin-<version>-win64-portable.zip

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Checks the Windows installer and the portable archive under Wine.
-# Checks the Windows installer and the portable archive under Wine (check_installer.py says
-# what is checked), with our Wine settings, on a virtual display of its own that ends with it.
+# check_installer.py says what is checked; this runs it with our Wine settings, on a virtual
+# display of its own that ends with it.
 # Usage: tools/windows/check-installer.sh --installer SETUP.exe
 #          --elevation-check-installer ELEVATION-CHECK.exe --portable PORTABLE.zip
 #          --program Ferdolin.exe --version VERSION --prefix WINEPREFIX

@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Proves that the Windows toolchain is the same bytes however it is built.
-# Proves that the Windows toolchain (tools/windows/toolchain.sh) is the same bytes however it is
-# built, so that a machine which builds its cache anew links the same Ferdolin.exe: builds the
-# cache twice from nothing, in work folders whose paths differ in length, minutes apart, under
-# other umasks, time zones and locales, and compares every file. Each build runs in a mount
-# namespace of its own, with a folder of this check over the cache's fixed path, so the machine's
-# own cache is neither used nor touched. Slow (two cold builds of Qt), so it is run by hand, not
-# by CI.
+# A machine which builds its cache anew (tools/windows/toolchain.sh) then links the same
+# Ferdolin.exe. The check builds the cache twice from nothing, in work folders whose paths differ in
+# length, minutes apart, under other umasks, time zones and locales, and compares every file. Each
+# build runs in a mount namespace of its own, with a folder of this check over the cache's fixed
+# path, so the machine's own cache is neither used nor touched. Slow (two cold builds of Qt), so it
+# is run by hand, not by CI.
 #
 # Usage: tools/windows/check-toolchain-reproducible.sh
 #   The two caches, their logs and any report stay in $FERDOLIN_TOOLCHAIN_CHECK_DIR (default

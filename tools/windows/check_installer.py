@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MPL-2.0
 # Checks the Windows installer and the portable archive under Wine, in a fresh prefix.
-"""Checks the Windows installer and the portable archive under Wine, in a fresh prefix:
+"""What is checked:
 - the installer, its uninstaller and the launcher ask for no elevation in their manifests;
 - each kind of install, silently: per user (no switch) and for all users (/AllUsers). The files,
   the shortcut and the installed-apps entry land in that kind's places and nowhere else;

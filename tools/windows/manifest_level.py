@@ -1,10 +1,9 @@
 # SPDX-License-Identifier: MPL-2.0
 # The execution level that a Windows program's manifests request.
-"""The execution level that a Windows program's manifests request (asInvoker, highestAvailable
-or requireAdministrator), or "none" when it has no manifest or the manifest names no level.
-Windows reads that level before the program starts: requireAdministrator and highestAvailable
-bring up the elevation prompt. Follows the PE format: the resource directory (data directory 2),
-type RT_MANIFEST (24), then any name and language."""
+"""A level is asInvoker, highestAvailable or requireAdministrator, or "none" where there is no
+manifest or it names no level. Windows reads that level before the program starts:
+requireAdministrator and highestAvailable bring up the elevation prompt. Follows the PE format: the
+resource directory (data directory 2), type RT_MANIFEST (24), then any name and language."""
 import re
 import struct
 

@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MPL-2.0
 # The target path and the working folder of a Windows shortcut (.lnk).
-"""The target path and the working folder of a Windows shortcut (.lnk): the two fields that say
-what a Start-menu entry starts and where. Follows the Shell Link binary format ([MS-SHLLINK]):
-header, optional ID list, link info, then the string data."""
+"""The two fields say what a Start-menu entry starts and where. Follows the Shell Link binary format
+([MS-SHLLINK]): header, optional ID list, link info, then the string data."""
 import struct
 import sys
 

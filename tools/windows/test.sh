@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Builds the Windows program and runs the whole test suite under Wine.
-# Builds the Windows program, installer and portable archive (tools/windows/build.sh), then runs
-# the whole test suite under Wine in a fresh prefix, the checks of the installer and the archive
-# among them (tools/windows/check-installer.sh).
+# The program comes with its installer and portable archive (tools/windows/build.sh); the suite
+# runs in a fresh prefix, the checks of the installer and the archive among them
+# (tools/windows/check-installer.sh).
 # Extra arguments go to CMake's configure step.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Builds and caches the static Qt and SQLite that Ferdolin.exe links against.
-# Builds what Ferdolin.exe links against, once, into a cache outside the clone:
+# The cache lies outside the clone, and is built once:
 #   a static Qt (Core, Gui, Widgets, Test; the "windows" and "offscreen" platforms) from
 #   Debian's qt6-base source package, and a static SQLite from Debian's sqlite3 source package,
 #   both cross-compiled for x86_64-w64-mingw32 with a static runtime.

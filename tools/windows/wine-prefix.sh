@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Makes a Wine prefix unless it is there already, safe from parallel tests.
-# Makes a Wine prefix unless it is there already, and returns once its server has ended, so that
-# the next Wine program starts a server of its own (in the caller's mount namespace, say).
-# Safe to run from parallel tests: one makes the prefix, the others wait for it.
+# It returns once the prefix's server has ended, so that the next Wine program starts a server of
+# its own (in the caller's mount namespace, say). Of parallel tests, one makes the prefix and the
+# others wait for it.
 # Usage: wine-prefix.sh PREFIX
 set -euo pipefail
 export WINEPREFIX="$1"

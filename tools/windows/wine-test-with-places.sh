@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Runs a test program under Wine with a fresh drive root and a read-only folder.
-# Runs a test program under Wine (wine-test.sh), in a prefix of its own, with two places that
-# only the harness can make:
+# It runs through wine-test.sh, in a prefix of its own. Only the harness can make the two places:
 #   FERDOLIN_SCRATCH_DRIVE     a drive letter whose root is a fresh, empty folder;
 #   FERDOLIN_READ_ONLY_FOLDER  a folder that nobody can write to, root included: a read-only
 #                              bind mount in a private mount namespace.

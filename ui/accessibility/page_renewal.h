@@ -13,7 +13,12 @@ namespace ui::accessibility {
 void renewAccessibleObjectsWhenShown(QWidget *page);
 
 // Drops the widget's accessible object; the next one asked for is made anew, by
-// whichever factory takes the widget now.
+// whichever factory takes the widget now. Qt's cache of accessible objects would keep one more
+// watch on the widget's end at each renewal, so it drops the cache's watch too. The cache is
+// the private class QAccessibleCache, which Qt's interface never names: it is found by that
+// class name. A Qt that renames it leaves the watches behind again, which the tests
+// renewingAPageLeavesNoWatchOnItBehind and renewingKeepsEveryOtherWatchOnALine of
+// tests/tst_accessibility.cpp catch.
 void renewAccessibleObject(QWidget *widget);
 
 } // namespace ui::accessibility

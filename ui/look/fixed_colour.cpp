@@ -71,7 +71,9 @@ void FixedTextColour::apply()
 QColor tabPageBackground(QWidget *tabWidget)
 {
     // One pixel at the middle of the pane, painted as the page control paints itself without
-    // its pages: some styles fill the pane from the page control's own geometry.
+    // its pages: some styles fill the pane from the page control's own geometry, and in another
+    // colour than the palette's window (Fusion, Adwaita). Checked on Qt 6.4.2, 6.8.2; goes when
+    // a style can be asked for its pane's colour.
     const QPoint middle = tabWidget->rect().center();
     QImage pixel(1, 1, QImage::Format_RGB32);
     pixel.fill(tabWidget->palette().color(QPalette::Window));

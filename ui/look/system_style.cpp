@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MPL-2.0
 // The style that draws every part of the windows in the system's own colours when it asks so.
+// Qt 6.4.2, 6.8.2: Windows' themed styles keep their theme's colours under high contrast, and
+// "windows11" (Qt 6.7 and later) its fills and accents; goes when they take the system's colours.
 #include "ui/look/system_style.h"
 
 #include "platform/high_contrast.h"

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MPL-2.0
 // Starts Ferdolin from the Start menu in a folder of its own, as ferdolin-launcher does.
-// Starts Ferdolin from the Start menu, as ferdolin-launcher does on Linux. The program keeps its
-// working copy (Ferdolin.db) in the folder it is started in. A shortcut names one fixed folder,
-// and the shortcut of an install for all users serves every user of the machine, so the folder
-// is chosen here, for whoever starts it: %LOCALAPPDATA%\Ferdolin, the user's own and writable,
-// made when it is missing. The program sits beside this launcher.
+// The program keeps its working copy (Ferdolin.db) in the folder it is started in. A shortcut names
+// one fixed folder, and the shortcut of an install for all users serves every user of the machine,
+// so the folder is chosen here, for whoever starts it: %LOCALAPPDATA%\Ferdolin, the user's own and
+// writable, made when it is missing. The program sits beside this launcher.
 #include <windows.h>
 
 #include <shlobj.h>
