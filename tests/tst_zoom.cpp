@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
-// Zooming the entry window and the grid: the keys, the wheel, the sizes at each level, the level told.
+// Zooming the entry window and the grid: the keys, the wheel, the sizes at each level, the level
+// told.
 #include "platform/fonts.h"
 #include "store/lexicon_query.h"
 #include "tests/support/find_child.h"
@@ -163,8 +164,8 @@ private slots:
         QTest::addColumn<int>("level"); // from 150
         const int ctrl = Qt::ControlModifier;
         QTest::newRow("Ctrl+plus") << int(Qt::Key_Plus) << ctrl << 175;
-        QTest::newRow("Ctrl+Shift+plus, as layouts type it") << int(Qt::Key_Plus)
-                                                             << int(ctrl | Qt::ShiftModifier) << 175;
+        QTest::newRow("Ctrl+Shift+plus, as layouts type it")
+            << int(Qt::Key_Plus) << int(ctrl | Qt::ShiftModifier) << 175;
         QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << ctrl << 175;
         QTest::newRow("Ctrl and the keypad's plus")
             << int(Qt::Key_Plus) << int(ctrl | Qt::KeypadModifier) << 175;
@@ -321,9 +322,9 @@ private slots:
         QCOMPARE(grid->font(), platform::tahoma(11));
         QCOMPARE(grid->horizontalHeader()->font(), platform::tahoma(11, true));
         QCOMPARE(grid->columnWidth(0), 250);
-        QCOMPARE(grid->columnWidth(1), ui::defaultColumnWidth(platform::tahoma(11),
-                                                              platform::tahoma(11, true), 3000,
-                                                              QStringLiteral("Jelentés")));
+        QCOMPARE(grid->columnWidth(1),
+                 ui::defaultColumnWidth(platform::tahoma(11), platform::tahoma(11, true), 3000,
+                                        QStringLiteral("Jelentés")));
         QCOMPARE(grid->rowHeight(0), rowBefore);
         QCOMPARE(grid->horizontalHeader()->height(), titlesBefore);
         QCOMPARE(program->form2->grab().toImage(), entryBefore);
@@ -368,9 +369,9 @@ private slots:
         grid->setColumnWidth(0, 120);
         press(grid, kIn, 9); // 400 %
         QCOMPARE(grid->columnWidth(0), 480);
-        QCOMPARE(grid->columnWidth(1), ui::defaultColumnWidth(platform::tahoma(44),
-                                                              platform::tahoma(44, true), 3000,
-                                                              QStringLiteral("Jelentés")));
+        QCOMPARE(grid->columnWidth(1),
+                 ui::defaultColumnWidth(platform::tahoma(44), platform::tahoma(44, true), 3000,
+                                        QStringLiteral("Jelentés")));
         press(grid, kReset);
         QCOMPARE(grid->columnWidth(0), 120);
     }
@@ -481,10 +482,9 @@ private slots:
         press(meaning, kIn, 2);
         press(meaning, kReset);
         QAccessible::installUpdateHandler(nullptr);
-        QCOMPARE(told, QStringList({QStringLiteral("Nagyítás: 110%"),
-                                    QStringLiteral("Nagyítás: 110%"),
-                                    QStringLiteral("Nagyítás: 125%"),
-                                    QStringLiteral("Nagyítás: 100%")}));
+        QCOMPARE(told,
+                 QStringList({QStringLiteral("Nagyítás: 110%"), QStringLiteral("Nagyítás: 110%"),
+                              QStringLiteral("Nagyítás: 125%"), QStringLiteral("Nagyítás: 100%")}));
     }
 };
 

@@ -6,7 +6,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
 
 namespace ui::accessibility {
 
@@ -25,6 +28,7 @@ void announce(QWidget *widget, const QString &message)
 namespace {
 
 constexpr auto kNoticeName = QLatin1String("announcement");
+constexpr std::chrono::milliseconds kInSight{1000};
 
 // The notification: nothing on screen, and in sight to a screen reader only while it speaks.
 class Notice : public QWidget {
@@ -55,21 +59,25 @@ void announce(QWidget *widget, const QString &message)
 {
     if (!QAccessible::isActive())
         return;
-    QWidget *window = widget->window();
+    // Beside the widget, not on the window: Orca reads a notification on a dialog with the
+    // dialog's name and its heading first.
+    QWidget *holder = widget->isWindow() ? widget : widget->parentWidget();
     auto *notice = dynamic_cast<Notice *>(
-        window->findChild<QWidget *>(QString(kNoticeName), Qt::FindDirectChildrenOnly));
+        holder->findChild<QWidget *>(QString(kNoticeName), Qt::FindDirectChildrenOnly));
     if (!notice) {
         installFactoryOnce([](const QString &, QObject *object) -> QAccessibleInterface * {
             auto *found = dynamic_cast<Notice *>(object);
             return found ? new AccessibleNotice(found) : nullptr;
         });
-        notice = new Notice(window);
+        notice = new Notice(holder);
     }
     // Orca speaks a notification when it comes into sight, so it goes out of sight first: a
     // second message right after the first is spoken too.
     notice->hide();
     notice->setAccessibleName(message);
     notice->show();
+    // Out of sight again once spoken, so that reading the window later does not meet it.
+    QTimer::singleShot(kInSight, notice, &QWidget::hide);
 }
 
 #endif

@@ -9,9 +9,10 @@ namespace ui::accessibility {
 
 // Has a screen reader speak the message now, without moving the focus, as news from the
 // widget's window: a change the user made that shows nowhere the focus is (a zoom level).
-// With Qt 6.8 and later it is an announcement. Qt 6.4 has none, and Orca 43 speaks no change of
-// a name or description on the focused grid's cells; what it does speak is a notification that
-// comes into sight, so a notification without a size of its own, in the window, comes and goes.
+// With Qt 6.8 and later it is an announcement. Qt 6.4 has none. Orca 43 speaks a name change
+// only on the focus, and never on a table cell, which is the grid's focus; a notification that
+// comes into sight it speaks wherever the focus is. So one without a size of its own comes into
+// sight beside the widget, and goes again.
 void announce(QWidget *widget, const QString &message);
 
 } // namespace ui::accessibility
