@@ -10,16 +10,7 @@ grid still reads its rows, the entry window its meaning.
 import sys
 
 from orca_session import OrcaSession, fail
-
-
-def step(name, said):
-    print("%s: %r" % (name, said), flush=True)
-    return said
-
-
-def expect(said, text, what):
-    if not any(text in line for line in said):
-        fail("%s: Orca did not say %r; it said %r" % (what, text, said))
+from orca_walk import expect, step
 
 
 def zoom(orca, key, level, where):
