@@ -485,6 +485,16 @@ private slots:
         QCOMPARE(told,
                  QStringList({QStringLiteral("Nagyítás: 110%"), QStringLiteral("Nagyítás: 110%"),
                               QStringLiteral("Nagyítás: 125%"), QStringLiteral("Nagyítás: 100%")}));
+        // Whatever carried the message is out of sight again soon, so that reading the window
+        // later does not meet it.
+        for (QWidget *window :
+             {static_cast<QWidget *>(program->form1), static_cast<QWidget *>(program->form2)}) {
+            for (QWidget *part : window->findChildren<QWidget *>()) {
+                QAccessibleInterface *read = QAccessible::queryAccessibleInterface(part);
+                if (read && read->role() == QAccessible::Notification)
+                    QTRY_VERIFY(!part->isVisible());
+            }
+        }
     }
 };
 

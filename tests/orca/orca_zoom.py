@@ -3,20 +3,28 @@
 # Zooming the grid and the entry window by keyboard with Orca: the level is heard.
 """Zooming the grid and the entry window by keyboard with Orca listening.
 
-Each zoom key must make Orca say the new level ("Nagyítás: 110%"), in the grid and in the entry
-window, at the ends of the steps too, and must leave the focus where it was: after the zoom the
+Each zoom key must make Orca say the new level ("Nagyítás: 110%"), and no more than that, in the
+grid and in the entry window, at the ends of the steps too, and must leave the focus where it was: after the zoom the
 grid still reads its rows, the entry window its meaning.
 """
+import re
 import sys
 
 from orca_session import OrcaSession, fail
 from orca_walk import expect, step
+
+# The windows' titles, as Orca introduces a window.
+WINDOW = re.compile(r"^(?: Találat:|Ferdolin:)")
 
 
 def zoom(orca, key, level, where):
     text = "Nagyítás: %d%%" % level
     said = step("%s in %s" % (key, where), orca.key_until(text, key, timeout=30))
     expect(said, text, "%s in %s" % (key, where))
+    # The level alone: the window is not introduced again before it.
+    heard_window = [line for line in said if WINDOW.search(line)]
+    if heard_window:
+        fail("%s in %s: Orca named the window again: %r" % (key, where, heard_window))
 
 
 def main():
