@@ -179,23 +179,33 @@ private slots:
     {
         // Texts where a careless cut would show: the narrowest glyphs, and characters that take
         // no room.
+        // At the design's size and zoomed out to the smallest, where a glyph is a pixel wide.
         QTest::addColumn<QString>("meaning");
-        QTest::newRow("apostrophes") << QString(4000, QLatin1Char('\''));
-        QTest::newRow("narrow letters") << QStringLiteral("il'.,|!:;").repeated(500);
-        QTest::newRow("soft hyphens") << (QStringLiteral("i") + QChar(0xad)).repeated(2000);
-        QTest::newRow("combining marks") << (QStringLiteral("i") + QChar(0x301)).repeated(2000);
-        QTest::newRow("zero-width spaces") << (QStringLiteral("l") + QChar(0x200b)).repeated(2000);
+        QTest::addColumn<int>("zoomedOut"); // steps of Ctrl+minus
+        const std::pair<const char *, QString> texts[] = {
+            {"apostrophes", QString(4000, QLatin1Char('\''))},
+            {"narrow letters", QStringLiteral("il'.,|!:;").repeated(500)},
+            {"soft hyphens", (QStringLiteral("i") + QChar(0xad)).repeated(2000)},
+            {"combining marks", (QStringLiteral("i") + QChar(0x301)).repeated(2000)},
+            {"zero-width spaces", (QStringLiteral("l") + QChar(0x200b)).repeated(2000)}};
+        for (const auto &[name, text] : texts) {
+            QTest::addRow("%s", name) << text << 0;
+            QTest::addRow("%s at 50 %%", name) << text << 4;
+        }
     }
 
     void cutTextsPaintAsTheStockDelegateWould()
     {
         QFETCH(QString, meaning);
+        QFETCH(int, zoomedOut);
         program.reset();
         program =
             std::make_unique<fixtures::WatchedProgram>(std::vector<lexicon_builder::SourceEntry>{
                 {1, "rövid", meaning.toStdString()},
                 {2, "hosszabb kifejezés", meaning.toStdString()}});
         grid = program->grid();
+        for (int step = 0; step < zoomedOut; ++step)
+            QTest::keyClick(grid, Qt::Key_Minus, Qt::ControlModifier);
         grid->resize(grid->size());
         expectStockPicture();
     }

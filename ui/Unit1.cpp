@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/program_icon.h"
+#include "ui/Unit2.h"
 #include "ui/about_page.h"
 #include "ui/accessibility/page_renewal.h"
 #include "ui/accessibility/page_tabs.h"
@@ -15,6 +16,7 @@
 #include "ui/status_panels.h"
 #include "ui/window_fit.h"
 #include "ui/window_placement.h"
+#include "ui/zoom/zoom_steps.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,7 +145,13 @@ void TForm1::showHintUnderPointer()
     }
 }
 
-void TForm1::setEntryWindow(TForm2 *window) { TabSheet1->setEntryWindow(window); }
+void TForm1::setEntryWindow(TForm2 *window)
+{
+    TabSheet1->setEntryWindow(window);
+    // The entry window has no status bar of its own; its zoom level shows in panel 0 here.
+    connect(window, &TForm2::zoomLevelChanged, this,
+            [this](int level) { setStatusPanelText(HintPanel, zoom::levelText(level)); });
+}
 
 void TForm1::selectPage(Page page) { PageControl1->setCurrentIndex(page); }
 

@@ -8,14 +8,23 @@
 #include "ui/meaning_box.h"
 #include "ui/window_fit.h"
 #include "ui/window_placement.h"
+#include "ui/zoom/zoom_keys.h"
+#include "ui/zoom/zoom_steps.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 namespace ui {
+namespace {
+
+constexpr int kHeadingPixels = 15;
+constexpr int kMeaningPixels = 15;
+
+} // namespace
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent)
 {
@@ -37,7 +46,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setTextFormat(Qt::PlainText);
-    Panel1->setFont(platform::tahoma(15, true, true));
+    Panel1->setFont(platform::tahoma(kHeadingPixels, true, true));
 
     // Panel2: a raised edge, a 5-pixel border, then a lowered inner bevel round the text.
     Panel2 = new QFrame(client);
@@ -51,7 +60,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Memo1 = new MeaningBox(QStringLiteral("Memo1"), Panel2);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(7, 7, 396, 292);
-    Memo1->setFont(platform::tahoma(15));
+    Memo1->setFont(platform::tahoma(kMeaningPixels));
     Memo1->setReadOnly(true);
     // Read-only, yet the caret still moves, so a meaning longer than the box can be read.
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -65,6 +74,33 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     // the reader comes back to it; what the box is comes as its description.
     Panel1->setAccessibleDescription(QStringLiteral("Kifejezés"));
     Memo1->setAccessibleDescription(QStringLiteral("Jelentés"));
+
+    m_zoom = new zoom::ZoomKeys(Memo1, [this](int level) { showAtZoom(level); });
+    m_zoom->watchWheel(Memo1->viewport());
+    connect(m_zoom, &zoom::ZoomKeys::levelChanged, this, &TForm2::zoomLevelChanged);
+}
+
+void TForm2::showAtZoom(int level)
+{
+    Memo1->setFont(platform::tahoma(zoom::scaledPixels(kMeaningPixels, level)));
+    fitHeading();
+    // The meaning wraps anew; the line the caret is on, where a screen reader reads, stays in
+    // sight.
+    Memo1->ensureCursorVisible();
+}
+
+void TForm2::fitHeading()
+{
+    // The heading's strip keeps the design's size, so a term grows only as far as it fits.
+    const QSize room = Panel1->contentsRect().size();
+    const QString term = Panel1->text();
+    const int pixels =
+        zoom::fittedPixels(kHeadingPixels, m_zoom->level(), [&room, &term](int candidate) {
+            const QFontMetrics metrics(platform::tahoma(candidate, true, true));
+            return metrics.height() <= room.height() &&
+                   metrics.horizontalAdvance(term) <= room.width();
+        });
+    Panel1->setFont(platform::tahoma(pixels, true, true));
 }
 
 void TForm2::setEntry(const store::LexiconEntry &entry)
@@ -72,6 +108,8 @@ void TForm2::setEntry(const store::LexiconEntry &entry)
     Panel1->clear();
     Memo1->clear();
     Panel1->setText(QString::fromStdString(entry.term));
+    if (m_zoom->level() != zoom::kDesignLevel)
+        fitHeading();
     Memo1->setAccessibleName(Panel1->text());
     Memo1->setPlainText(QString::fromStdString(entry.meaning));
     Memo1->moveCursor(QTextCursor::Start);

@@ -23,6 +23,10 @@ struct LexiconEntry;
 
 namespace ui {
 
+namespace zoom {
+class ZoomKeys;
+}
+
 // Form2, the entry window: the term as a heading and its meaning as wrapped text. It is made
 // once, hidden, and reused for every entry; closing it only hides it.
 class TForm2 : public QDialog {
@@ -35,14 +39,22 @@ public:
     // The filling step alone, for callers that show the window themselves.
     void setEntry(const store::LexiconEntry &entry);
 
+signals:
+    // The user zoomed the heading and the meaning to this level.
+    void zoomLevelChanged(int level);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void showAtZoom(int level);
+    void fitHeading();
+
     QLabel *Panel1;
     QFrame *Panel2;
     QPlainTextEdit *Memo1;
+    zoom::ZoomKeys *m_zoom;
 };
 
 } // namespace ui

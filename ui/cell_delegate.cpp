@@ -16,7 +16,9 @@ namespace {
 
 // No character of the cell font that takes room is narrower than this, so this many pixels
 // never hold more than (pixels / kNarrowestGlyph) of them; the margin covers the cell's padding.
+// Zoomed out below the design's character height, a glyph can be as narrow as a pixel.
 constexpr int kNarrowestGlyph = 2;
+constexpr int kDesignPixels = 11;
 constexpr int kMarginChars = 32;
 
 // Characters drawn with no width of their own, or as little as a tab needs to reach its stop.
@@ -28,11 +30,11 @@ bool mayTakeNoRoom(char16_t unit)
 }
 
 // How many characters of the text can reach into the first `pixels` of a cell, at most.
-qsizetype visibleLength(const QString &text, int pixels)
+qsizetype visibleLength(const QString &text, int pixels, int narrowest)
 {
     qsizetype length = 0;
     for (int covered = 0; length < text.size() && covered <= pixels; ++length)
-        covered += mayTakeNoRoom(text.at(length).unicode()) ? 0 : kNarrowestGlyph;
+        covered += mayTakeNoRoom(text.at(length).unicode()) ? 0 : narrowest;
     return length + kMarginChars;
 }
 
@@ -44,7 +46,8 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInd
 {
     QStyledItemDelegate::initStyleOption(option, index);
     const int visibleWidth = m_view->viewport()->width() - option->rect.left();
-    const qsizetype fits = visibleLength(option->text, std::max(0, visibleWidth));
+    const int narrowest = option->font.pixelSize() < kDesignPixels ? 1 : kNarrowestGlyph;
+    const qsizetype fits = visibleLength(option->text, std::max(0, visibleWidth), narrowest);
     if (option->text.size() > fits)
         option->text.truncate(fits);
 }

@@ -13,6 +13,8 @@
 #include "ui/look/fixed_colour.h"
 #include "ui/result_count.h"
 #include "ui/row_indicator.h"
+#include "ui/zoom/zoom_keys.h"
+#include "ui/zoom/zoom_steps.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -20,9 +22,12 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTableView>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -30,6 +35,24 @@ namespace {
 constexpr int kMeaningDisplayChars = 3000; // LEIRAS is declared VARCHAR(3000)
 constexpr int kTermColumnWidth = 250;
 constexpr int kIndicatorWidth = 12;
+constexpr int kCellPixels = 11; // the cells' and the titles' character height
+const QString kMeaningTitle = QStringLiteral("Jelentés");
+
+// The design's fonts and widths, grown with the zoom level.
+struct GridSizes {
+    QFont cellFont, titleFont;
+    std::array<int, 2> widths;
+};
+
+GridSizes gridSizes(int level)
+{
+    const int pixels = zoom::scaledPixels(kCellPixels, level);
+    GridSizes sizes{platform::tahoma(pixels), platform::tahoma(pixels, true), {}};
+    sizes.widths[DataSource::TermColumn] = zoom::scaledPixels(kTermColumnWidth, level);
+    sizes.widths[DataSource::MeaningColumn] =
+        defaultColumnWidth(sizes.cellFont, sizes.titleFont, kMeaningDisplayChars, kMeaningTitle);
+    return sizes;
+}
 
 // The grid's horizontal scroll bar. The page clips the grid's foot; the bar fills that strip,
 // so the rows, and the vertical scroll bar, end where the page does and the last rows of a
@@ -60,7 +83,8 @@ int defaultColumnWidth(const QFont &cellFont, const QFont &titleFont, int displa
     return std::max(byDigits, byTitle);
 }
 
-LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent), m_source(source)
+LexiconPage::LexiconPage(DataSource &source, QWidget *parent)
+    : QWidget(parent), m_source(source), m_gridLevel(zoom::kDesignLevel)
 {
     setObjectName(QStringLiteral("TabSheet1"));
     DBGrid1 = new accessibility::GridView(this);
@@ -73,6 +97,13 @@ LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent),
     configureGrid();
     nameGridByResult();
     new GridKeyboard(DBGrid1, [this] { DBGrid1DblClick(); });
+    auto *zoomKeys = new zoom::ZoomKeys(DBGrid1, [this](int level) { sizeGrid(level); });
+    zoomKeys->watchWheel(DBGrid1->viewport());
+    // The level shows in panel 0 as a hint does, until the next hint.
+    connect(zoomKeys, &zoom::ZoomKeys::levelChanged, this, [this](int level) {
+        QStatusTipEvent tip(zoom::levelText(level));
+        QCoreApplication::sendEvent(DBGrid1, &tip);
+    });
 
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
@@ -84,9 +115,6 @@ LexiconPage::LexiconPage(DataSource &source, QWidget *parent) : QWidget(parent),
 
 void LexiconPage::configureGrid()
 {
-    const QFont cellFont = platform::tahoma(11);
-    const QFont titleFont = platform::tahoma(11, true);
-    DBGrid1->setFont(cellFont);
     new look::FixedTextColour(DBGrid1, QPalette::Text, QPalette::Base,
                               look::FixedTextColour::fixed(Qt::blue),
                               [](const QPalette &system) { return system.color(QPalette::Base); });
@@ -103,7 +131,6 @@ void LexiconPage::configureGrid()
     DBGrid1->setItemDelegate(new CellDelegate(DBGrid1));
 
     QHeaderView *titles = DBGrid1->horizontalHeader();
-    titles->setFont(titleFont);
     // Clickable titles are lit under the pointer by the style. The title of the current cell's
     // column is not drawn pressed: Windows' classic style, which high contrast brings, would
     // lay it on a dithered fill that its text cannot be read on.
@@ -111,21 +138,41 @@ void LexiconPage::configureGrid()
     titles->setSectionResizeMode(QHeaderView::Interactive);
     titles->setStretchLastSection(false);
     titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    DBGrid1->setColumnWidth(DataSource::TermColumn, kTermColumnWidth);
-    DBGrid1->setColumnWidth(
-        DataSource::MeaningColumn,
-        defaultColumnWidth(cellFont, titleFont, kMeaningDisplayChars, QStringLiteral("Jelentés")));
-
     auto *indicator = new RowIndicator(m_source, DBGrid1);
     DBGrid1->setVerticalHeader(indicator);
     indicator->setSectionResizeMode(QHeaderView::Fixed);
-    indicator->setDefaultSectionSize(QFontMetrics(cellFont).height() + 4);
     indicator->setFixedWidth(kIndicatorWidth);
     indicator->setSectionsClickable(false);
     indicator->setDefaultAlignment(Qt::AlignCenter);
 
     for (QWidget *area : {DBGrid1->viewport(), titles->viewport(), indicator->viewport()})
         area->installEventFilter(this);
+    sizeGrid(zoom::kDesignLevel);
+}
+
+void LexiconPage::sizeGrid(int level)
+{
+    const GridSizes sizes = gridSizes(level);
+    std::array<int, 2> widths = sizes.widths;
+    if (level != m_gridLevel) {
+        // A column the user has dragged keeps its share of the zoomed size; the others take
+        // the design's width at the level.
+        const GridSizes was = gridSizes(m_gridLevel);
+        for (int column = 0; column < 2; ++column) {
+            const int width = DBGrid1->columnWidth(column);
+            if (width != was.widths[column])
+                widths[column] = static_cast<int>(std::lround(width * double(level) / m_gridLevel));
+        }
+    }
+    m_gridLevel = level;
+    DBGrid1->setFont(sizes.cellFont);
+    DBGrid1->horizontalHeader()->setFont(sizes.titleFont);
+    for (int column = 0; column < 2; ++column)
+        DBGrid1->setColumnWidth(column, widths[column]);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(sizes.cellFont).height() + 4);
+    // The rows grow round the current one, which stays in sight.
+    if (DBGrid1->currentIndex().isValid())
+        DBGrid1->scrollTo(DBGrid1->currentIndex());
 }
 
 void LexiconPage::showFirstRow()

@@ -33,12 +33,15 @@ protected:
 
 private:
     void configureGrid();
+    // The fonts, the row height and the columns' widths at the zoom level.
+    void sizeGrid(int level);
     void showFirstRow();
     void nameGridByResult();
 
     QTableView *DBGrid1;
     DataSource &m_source;
     TForm2 *m_entryWindow = nullptr;
+    int m_gridLevel;
 };
 
 } // namespace ui

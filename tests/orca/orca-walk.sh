@@ -5,6 +5,8 @@
 # Usage: tests/orca/orca-walk.sh PATH/TO/Ferdolin
 #        tests/orca/orca-walk.sh --time PROGRAM [LEXICON.db]   times flat review instead
 #          (time_flat_review.py; PROGRAM is Ferdolin, or lexicon_program with its lexicon)
+#        tests/orca/orca-walk.sh --zoom PATH/TO/Ferdolin   checks that the zoom level is heard
+#          (orca_zoom.py)
 # Needs Debian's orca, openbox, xdotool, xvfb, xauth, dbus, at-spi2-core and python3-pyatspi;
 # exits 77 (skipped) where Orca cannot start.
 set -euo pipefail
@@ -21,8 +23,8 @@ export XDG_RUNTIME_DIR="$runtime" NO_AT_BRIDGE=0 HOME="$runtime"
 start_virtual_display "$runtime"
 
 script=orca_walk.py
-if [ "${1:-}" = --time ]; then
-  script=time_flat_review.py
-  shift
-fi
+case "${1:-}" in
+  --time) script=time_flat_review.py; shift ;;
+  --zoom) script=orca_zoom.py; shift ;;
+esac
 dbus-run-session -- /usr/bin/python3 "$here/$script" "$@"
