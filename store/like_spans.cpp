@@ -85,7 +85,8 @@ std::vector<ByteSpan> LikeSpans::find(std::string_view text) const
         return spans;
     const auto *begin = reinterpret_cast<const unsigned char *>(text.data());
     const void *nul = std::memchr(begin, 0, text.size());
-    const auto *end = nul != nullptr ? static_cast<const unsigned char *>(nul) : begin + text.size();
+    const auto *end =
+        nul != nullptr ? static_cast<const unsigned char *>(nul) : begin + text.size();
     const unsigned char *from = begin;
     while (true) {
         // The leftmost start is the first segment's earliest place; each following segment's

@@ -118,10 +118,9 @@ class SearchMarksTest : public QObject {
     // as a whole, and there are spans exactly when the search would find the text.
     static void checkSpans(const std::string &searchText, std::string_view text, const Spans &spans)
     {
-        const std::string context =
-            QStringLiteral("search %1, text %2, spans %3")
-                .arg(hex(searchText), hex(text), shown(spans))
-                .toStdString();
+        const std::string context = QStringLiteral("search %1, text %2, spans %3")
+                                        .arg(hex(searchText), hex(text), shown(spans))
+                                        .toStdString();
         const store::LikeSpans like(searchText);
         if (like.marksNothing()) {
             QVERIFY2(spans.empty(), context.c_str());
@@ -149,45 +148,48 @@ private slots:
         QTest::addColumn<QByteArray>("searchText");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<Spans>("spans");
-        const auto bytes = [](const char *text, size_t size) { return QByteArray(text, qsizetype(size)); };
-        QTest::newRow("É is not é") << QByteArray("\xc3\x89") << QByteArray("k\xc3\xa9p") << Spans{};
+        const auto bytes = [](const char *text, size_t size) {
+            return QByteArray(text, qsizetype(size));
+        };
+        QTest::newRow("É is not é")
+            << QByteArray("\xc3\x89") << QByteArray("k\xc3\xa9p") << Spans{};
         QTest::newRow("A is a") << QByteArray("A") << QByteArray("xa") << Spans{{1, 2}};
-        QTest::newRow("KéP is kép") << QByteArray("K\xc3\xa9P") << QByteArray("kép")
-                                    << Spans{{0, 4}};
+        QTest::newRow("KéP is kép")
+            << QByteArray("K\xc3\xa9P") << QByteArray("kép") << Spans{{0, 4}};
         QTest::newRow("é not in decomposed é")
             << QByteArray("\xc3\xa9") << QByteArray("ke\xcc\x81p") << Spans{};
         QTest::newRow("e is decomposed é's base")
             << QByteArray("ke") << QByteArray("ke\xcc\x81p") << Spans{{0, 2}};
         QTest::newRow("_ takes the accent alone")
             << QByteArray("e_p") << QByteArray("ke\xcc\x81p") << Spans{{1, 5}};
-        QTest::newRow("% in a word") << QByteArray("a%c") << QByteArray("abcabc")
-                                     << Spans{{0, 3}, {3, 6}};
-        QTest::newRow("% shortest end") << QByteArray("k%p") << QByteArray("kép kép")
-                                        << Spans{{0, 4}, {5, 9}};
-        QTest::newRow("_ in a word") << QByteArray("a_c") << QByteArray("abc a\xc3\xa9" "c")
+        QTest::newRow("% in a word")
+            << QByteArray("a%c") << QByteArray("abcabc") << Spans{{0, 3}, {3, 6}};
+        QTest::newRow("% shortest end")
+            << QByteArray("k%p") << QByteArray("kép kép") << Spans{{0, 4}, {5, 9}};
+        QTest::newRow("_ in a word") << QByteArray("a_c")
+                                     << QByteArray("abc a\xc3\xa9"
+                                                   "c")
                                      << Spans{{0, 3}, {4, 8}};
-        QTest::newRow("aa in aaaa") << QByteArray("aa") << QByteArray("aaaa")
-                                    << Spans{{0, 2}, {2, 4}};
+        QTest::newRow("aa in aaaa")
+            << QByteArray("aa") << QByteArray("aaaa") << Spans{{0, 2}, {2, 4}};
         QTest::newRow("aa in aaa") << QByteArray("aa") << QByteArray("aaa") << Spans{{0, 2}};
-        QTest::newRow("a%a in aaaaa") << QByteArray("a%a") << QByteArray("aaaaa")
-                                      << Spans{{0, 2}, {2, 4}};
-        QTest::newRow("__ leaves the odd one") << QByteArray("__") << QByteArray("abc")
-                                               << Spans{{0, 2}};
-        QTest::newRow("later segment missing") << QByteArray("a%b%z") << QByteArray("ab ab ab")
-                                               << Spans{};
-        QTest::newRow("segments in order") << QByteArray("a%b%c") << QByteArray("cab cba c")
-                                           << Spans{{1, 5}};
-        QTest::newRow("%% inside") << QByteArray("a%%_b") << QByteArray("ab axb")
-                                   << Spans{{0, 6}};
+        QTest::newRow("a%a in aaaaa")
+            << QByteArray("a%a") << QByteArray("aaaaa") << Spans{{0, 2}, {2, 4}};
+        QTest::newRow("__ leaves the odd one")
+            << QByteArray("__") << QByteArray("abc") << Spans{{0, 2}};
+        QTest::newRow("later segment missing")
+            << QByteArray("a%b%z") << QByteArray("ab ab ab") << Spans{};
+        QTest::newRow("segments in order")
+            << QByteArray("a%b%c") << QByteArray("cab cba c") << Spans{{1, 5}};
+        QTest::newRow("%% inside") << QByteArray("a%%_b") << QByteArray("ab axb") << Spans{{0, 6}};
         QTest::newRow("empty") << QByteArray("") << QByteArray("abc") << Spans{};
         QTest::newRow("only %") << QByteArray("%%%") << QByteArray("abc") << Spans{};
-        QTest::newRow("leading and trailing %") << QByteArray("%ab%") << QByteArray("xabyab")
-                                                << Spans{{1, 3}, {4, 6}};
-        QTest::newRow("% and _ around") << QByteArray("%_b_%") << QByteArray("abc")
-                                        << Spans{{0, 3}};
+        QTest::newRow("leading and trailing %")
+            << QByteArray("%ab%") << QByteArray("xabyab") << Spans{{1, 3}, {4, 6}};
+        QTest::newRow("% and _ around")
+            << QByteArray("%_b_%") << QByteArray("abc") << Spans{{0, 3}};
         QTest::newRow("empty text") << QByteArray("_") << QByteArray("") << Spans{};
-        QTest::newRow("NUL ends the text") << QByteArray("b") << bytes("ab\0b", 4)
-                                           << Spans{{1, 2}};
+        QTest::newRow("NUL ends the text") << QByteArray("b") << bytes("ab\0b", 4) << Spans{{1, 2}};
         QTest::newRow("_ stops at the NUL") << QByteArray("a_") << bytes("a\0b", 3) << Spans{};
         QTest::newRow("NUL in the search") << bytes("a\0", 2) << QByteArray("a") << Spans{};
         QTest::newRow("overlong NUL reads as U+FFFD")
@@ -196,14 +198,16 @@ private slots:
             << QByteArray("\xc3\xa9") << QByteArray("x\xe0\x83\xa9") << Spans{{1, 4}};
         QTest::newRow("é taking a stray byte is not é")
             << QByteArray("\xc3\xa9") << QByteArray("\xc3\xa9\x80 \xc3\xa9") << Spans{{4, 6}};
-        QTest::newRow("stray byte after ASCII is a character")
-            << QByteArray("a_b") << QByteArray("a\x80" "b") << Spans{{0, 3}};
+        QTest::newRow("stray byte after ASCII is a character") << QByteArray("a_b")
+                                                               << QByteArray("a\x80"
+                                                                             "b")
+                                                               << Spans{{0, 3}};
         QTest::newRow("continuation inside é is none")
             << QByteArray("\xa9") << QByteArray("\xc3\xa9 \xa9") << Spans{{3, 4}};
-        QTest::newRow("lone lead byte at the end") << QByteArray("_") << QByteArray("a\xc3")
-                                                   << Spans{{0, 1}, {1, 2}};
-        QTest::newRow("outside the BMP") << QByteArray("_k") << QByteArray("\xf0\x9f\x98\x80k")
-                                         << Spans{{0, 5}};
+        QTest::newRow("lone lead byte at the end")
+            << QByteArray("_") << QByteArray("a\xc3") << Spans{{0, 1}, {1, 2}};
+        QTest::newRow("outside the BMP")
+            << QByteArray("_k") << QByteArray("\xf0\x9f\x98\x80k") << Spans{{0, 5}};
     }
 
     void spans()
@@ -236,9 +240,10 @@ private slots:
     {
         QFETCH(QByteArray, searchText);
         QFETCH(bool, nothing);
-        QCOMPARE(store::LikeSpans(std::string_view(searchText.constData(), size_t(searchText.size())))
-                     .marksNothing(),
-                 nothing);
+        QCOMPARE(
+            store::LikeSpans(std::string_view(searchText.constData(), size_t(searchText.size())))
+                .marksNothing(),
+            nothing);
         QCOMPARE(ui::SearchMarks(QString::fromUtf8(searchText)).isEmpty(), nothing);
     }
 
@@ -251,24 +256,23 @@ private slots:
         QTest::newRow("after characters outside the BMP")
             << QStringLiteral("kép") << face + QStringLiteral("kép") + face + QStringLiteral("kép")
             << QList<ui::MarkRange>{{2, 3}, {7, 3}};
-        QTest::newRow("_ takes a whole pair")
-            << QStringLiteral("_") << face + QStringLiteral("a")
-            << QList<ui::MarkRange>{{0, 2}, {2, 1}};
+        QTest::newRow("_ takes a whole pair") << QStringLiteral("_") << face + QStringLiteral("a")
+                                              << QList<ui::MarkRange>{{0, 2}, {2, 1}};
         QTest::newRow("a pair inside the match")
             << QStringLiteral("a_b") << QStringLiteral("xa") + face + QStringLiteral("b")
             << QList<ui::MarkRange>{{1, 4}};
-        QTest::newRow("accents are one unit each")
-            << QStringLiteral("ő") << QStringLiteral("őrző") << QList<ui::MarkRange>{{0, 1}, {3, 1}};
-        QTest::newRow("combining accent") << QStringLiteral("e_") << QStringLiteral("ke\u0301p")
-                                          << QList<ui::MarkRange>{{1, 2}};
+        QTest::newRow("accents are one unit each") << QStringLiteral("ő") << QStringLiteral("őrző")
+                                                   << QList<ui::MarkRange>{{0, 1}, {3, 1}};
+        QTest::newRow("combining accent")
+            << QStringLiteral("e_") << QStringLiteral("ke\u0301p") << QList<ui::MarkRange>{{1, 2}};
         QTest::newRow("after a lone surrogate")
             << QStringLiteral("a") << QString(QChar(0xd800)) + QStringLiteral("a")
             << QList<ui::MarkRange>{{1, 1}};
         QTest::newRow("NUL ends the text")
             << QStringLiteral("a") << QStringLiteral("a") + QChar(0) + QStringLiteral("a")
             << QList<ui::MarkRange>{{0, 1}};
-        QTest::newRow("empty search") << QString() << QStringLiteral("abc")
-                                      << QList<ui::MarkRange>{};
+        QTest::newRow("empty search")
+            << QString() << QStringLiteral("abc") << QList<ui::MarkRange>{};
     }
 
     void utf16Ranges()
@@ -302,13 +306,14 @@ private slots:
     {
         store::LexiconConnection connection;
         QTemporaryDir dir;
-        QVERIFY(fixtures::openBuiltLexicon(connection, dir, QStringLiteral(FERDOLIN_BUILT_LEXICON)));
+        QVERIFY(
+            fixtures::openBuiltLexicon(connection, dir, QStringLiteral(FERDOLIN_BUILT_LEXICON)));
         store::LexiconQuery query(connection);
         query.runListing();
         query.fetchThrough(int(query.totalCount()) - 1);
         QCOMPARE(query.fetchedCount(), int(query.totalCount()));
-        for (const char *search : {"a", "kép", "É", "e%e", "a_b", "_é_", "%t%s%", "ő", "  ",
-                                   "SZ", "l'", "__"}) {
+        for (const char *search :
+             {"a", "kép", "É", "e%e", "a_b", "_é_", "%t%s%", "ő", "  ", "SZ", "l'", "__"}) {
             const store::LikeSpans like(search);
             for (int row = 0; row < query.fetchedCount(); ++row) {
                 const store::LexiconEntry &entry = query.row(row);

@@ -10,7 +10,7 @@
 namespace ui {
 
 struct MarkRange {
-    int start;  // UTF-16 units, as QString and QTextLayout count them
+    int start; // UTF-16 units, as QString and QTextLayout count them
     int length;
 };
 
