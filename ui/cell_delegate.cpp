@@ -3,11 +3,13 @@
 #include "ui/cell_delegate.h"
 
 #include "ui/look/contrast.h"
+#include "ui/marks/mark_look.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -69,6 +71,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     cell.text.clear();
     QColor textColour =
         cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    QColor background = cell.palette.color(group, QPalette::Base); // what a mark stands on
     if (selected && !gridHasFocus) {
         cell.state &= ~QStyle::State_Selected;
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
@@ -76,6 +79,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                         cell.palette.color(group, QPalette::Highlight), 0.3);
         painter->fillRect(cell.rect, fill);
         textColour = look::readableFor(cell.palette.color(group, QPalette::Text), fill, cell.font);
+        background = fill;
     } else if (selected) {
         // The selection's own pair is not always readable (Fusion's white on light blue): the
         // fill darkens or lightens until it is.
@@ -83,6 +87,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QColor fill = look::readableFor(highlight, textColour, cell.font);
         cell.palette.setColor(group, QPalette::Highlight, fill);
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        background = fill;
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     }
@@ -93,9 +98,11 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->setPen(textColour);
     // Cut at the cell's edge, as the stock delegate cuts, not at the text's margin.
     painter->setClipRect(cell.rect);
-    painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                      text);
+    const QRect textArea = cell.rect.adjusted(margin, 0, -margin, 0);
+    if (!drawMarkedText(painter, cell, textArea, text, index, group, background))
+        painter->drawText(textArea,
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                          text);
     if (selected && gridHasFocus) {
         // In the window's text colour, which stands out from both the fill and the grid's base.
         painter->setPen(QPen(QApplication::palette(widget).color(group, QPalette::WindowText), 2));
@@ -103,6 +110,53 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->drawRect(QRectF(cell.rect).adjusted(1, 1, -1, -1));
     }
     painter->restore();
+}
+
+QList<MarkRange> CellDelegate::marksShown(const QModelIndex &index, qsizetype shownLength) const
+{
+    QList<MarkRange> shown;
+    if (m_marks.isEmpty())
+        return shown;
+    // Found in the whole text, not in the part drawn: a match that runs past the cut is still
+    // marked as far as it shows.
+    for (const MarkRange &mark : m_marks.in(index.data().toString())) {
+        if (mark.start >= shownLength)
+            break;
+        shown.append({mark.start, int(std::min<qsizetype>(mark.length, shownLength - mark.start))});
+    }
+    return shown;
+}
+
+bool CellDelegate::drawMarkedText(QPainter *painter, const QStyleOptionViewItem &cell,
+                                  const QRect &area, const QString &shown, const QModelIndex &index,
+                                  QPalette::ColorGroup group, const QColor &background) const
+{
+    const QList<MarkRange> marks = marksShown(index, shown.size());
+    if (marks.isEmpty())
+        return false;
+    const MarkLook look = markLook(cell.palette, group, background, cell.font);
+    QTextCharFormat marked;
+    marked.setBackground(look.fill);
+    marked.setForeground(look.text);
+    marked.setFontUnderline(true);
+    marked.setUnderlineColor(look.underline);
+    QList<QTextLayout::FormatRange> formats;
+    formats.reserve(marks.size());
+    for (const MarkRange &mark : marks)
+        formats.append({mark.start, mark.length, marked});
+    // One line laid out as drawText lays it out, centred the same way, so the text stands
+    // where it stands in a cell without marks.
+    QTextLayout layout(shown, cell.font, painter->device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    const qreal top = area.top() + (area.height() - line.height()) / 2;
+    layout.draw(painter, QPointF(area.left(), top), formats);
+    return true;
 }
 
 } // namespace ui

@@ -60,7 +60,8 @@ MarkLook markLook(const QPalette &palette, QPalette::ColorGroup group, const QCo
             return std::min(look::contrastRatio(line, background),
                             look::contrastRatio(line, look.fill));
         };
-        look.underline = least(Qt::black) >= least(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+        look.underline =
+            least(Qt::black) >= least(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
     }
     return look;
 }
