@@ -91,7 +91,8 @@ class GridMarksTest : public QObject {
     MarkPlace placeOf(const QModelIndex &index, const ui::MarkRange &range) const
     {
         const QRect cell = grid->visualRect(index);
-        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const int margin =
+            grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
         const QFontMetricsF metrics(grid->font());
         const QString text = index.data().toString();
         const qreal left = cell.left() + margin + metrics.horizontalAdvance(text.left(range.start));
@@ -117,12 +118,30 @@ private slots:
         QTest::addColumn<QString>("term");
         QTest::addColumn<QString>("termRanges");
         QTest::addColumn<QString>("meaningRanges");
-        QTest::newRow("kép, not KÉP") << "kép" << "Ez a kép" << "5+3" << "2+3 6+3";
-        QTest::newRow("next to each other") << "kép" << "kép" << "0+3" << "0+3 4+3 8+3";
-        QTest::newRow("_ in the middle") << "a_b" << "aXb" << "0+3" << "0+3 4+3";
-        QTest::newRow("É, not é") << "É" << "Éjjel" << "0+1" << "9+1";
-        QTest::newRow("% in the middle") << "a%z" << "hosszú" << "" << "0+3002";
-        QTest::newRow("around % kept out") << "%%kép%" << "kép" << "0+3" << "0+3 4+3 8+3";
+        QTest::newRow("kép, not KÉP") << "kép"
+                                      << "Ez a kép"
+                                      << "5+3"
+                                      << "2+3 6+3";
+        QTest::newRow("next to each other") << "kép"
+                                            << "kép"
+                                            << "0+3"
+                                            << "0+3 4+3 8+3";
+        QTest::newRow("_ in the middle") << "a_b"
+                                         << "aXb"
+                                         << "0+3"
+                                         << "0+3 4+3";
+        QTest::newRow("É, not é") << "É"
+                                  << "Éjjel"
+                                  << "0+1"
+                                  << "9+1";
+        QTest::newRow("% in the middle") << "a%z"
+                                         << "hosszú"
+                                         << ""
+                                         << "0+3002";
+        QTest::newRow("around % kept out") << "%%kép%"
+                                           << "kép"
+                                           << "0+3"
+                                           << "0+3 4+3 8+3";
     }
 
     void rangesInBothColumns()
@@ -150,9 +169,8 @@ private slots:
         const QModelIndex meaning = grid->model()->index(rowOf(QStringLiteral("hosszú")), 1);
         QCOMPARE(shown(cells()->marksShown(meaning, 40)), QStringLiteral("0+40"));
         // At the right edge of the rows, far from where the match ends, the mark's fill shows.
-        const ui::MarkLook look =
-            ui::markLook(grid->palette(), QPalette::Active, grid->palette().color(QPalette::Base),
-                         grid->font());
+        const ui::MarkLook look = ui::markLook(grid->palette(), QPalette::Active,
+                                               grid->palette().color(QPalette::Base), grid->font());
         const MarkPlace place = placeOf(meaning, {0, 3002});
         QRect edge = place.fill;
         edge.setLeft(edge.right() - 30);
@@ -166,9 +184,8 @@ private slots:
         const QModelIndex term = grid->model()->index(rowOf(QStringLiteral("Ez a kép")), 0);
         const QModelIndex meaning = grid->model()->index(term.row(), 1);
         grid->setCurrentIndex(grid->model()->index(rowOf(QStringLiteral("kép")), 0));
-        const ui::MarkLook look =
-            ui::markLook(grid->palette(), QPalette::Active, grid->palette().color(QPalette::Base),
-                         grid->font());
+        const ui::MarkLook look = ui::markLook(grid->palette(), QPalette::Active,
+                                               grid->palette().color(QPalette::Base), grid->font());
         const QString base = grid->palette().color(QPalette::Base).name();
         const QImage marked = rows();
         for (const QModelIndex &index : {term, meaning}) {
@@ -252,17 +269,19 @@ private slots:
 
         const QImage shownRows = rows();
         const MarkPlace place = placeOf(term, {5, 3});
-        const fixtures::MeasuredContrast text = fixtures::measureTextContrast(shownRows, place.fill);
+        const fixtures::MeasuredContrast text =
+            fixtures::measureTextContrast(shownRows, place.fill);
         const QFont font = grid->font();
         const double asked = fixtures::contrastAskedFor(QFontInfo(font).pixelSize(), font.bold());
         // The cell's own background: its right end, past the short term.
         const QRect cellRect = grid->visualRect(term);
-        const QColor around = fixtures::measureTextContrast(
-                                  shownRows, QRect(cellRect.right() - 20, cellRect.top() + 3, 10,
-                                                   cellRect.height() - 6))
+        const QColor around = fixtures::measureTextContrast(shownRows, QRect(cellRect.right() - 20,
+                                                                             cellRect.top() + 3, 10,
+                                                                             cellRect.height() - 6))
                                   .background;
         QColor underline;
-        for (int y = place.fill.bottom() + 1; y <= place.underlineY + 2 && !underline.isValid(); ++y)
+        for (int y = place.fill.bottom() + 1; y <= place.underlineY + 2 && !underline.isValid();
+             ++y)
             if (shownRows.pixelColor(place.fill.center().x(), y) != text.background)
                 underline = shownRows.pixelColor(place.fill.center().x(), y);
         const double edge = std::max(ui::look::contrastRatio(text.background, around),

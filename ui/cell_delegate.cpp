@@ -3,10 +3,10 @@
 #include "ui/cell_delegate.h"
 
 #include "ui/look/contrast.h"
-#include "ui/marks/mark_look.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
 #include <QTextLayout>
@@ -119,11 +119,8 @@ QList<MarkRange> CellDelegate::marksShown(const QModelIndex &index, qsizetype sh
         return shown;
     // Found in the whole text, not in the part drawn: a match that runs past the cut is still
     // marked as far as it shows.
-    for (const MarkRange &mark : m_marks.in(index.data().toString())) {
-        if (mark.start >= shownLength)
-            break;
+    for (const MarkRange &mark : m_marks.in(index.data().toString(), int(shownLength)))
         shown.append({mark.start, int(std::min<qsizetype>(mark.length, shownLength - mark.start))});
-    }
     return shown;
 }
 
@@ -134,28 +131,54 @@ bool CellDelegate::drawMarkedText(QPainter *painter, const QStyleOptionViewItem 
     const QList<MarkRange> marks = marksShown(index, shown.size());
     if (marks.isEmpty())
         return false;
-    const MarkLook look = markLook(cell.palette, group, background, cell.font);
-    QTextCharFormat marked;
-    marked.setBackground(look.fill);
-    marked.setForeground(look.text);
-    marked.setFontUnderline(true);
-    marked.setUnderlineColor(look.underline);
-    QList<QTextLayout::FormatRange> formats;
-    formats.reserve(marks.size());
-    for (const MarkRange &mark : marks)
-        formats.append({mark.start, mark.length, marked});
+    const MarkLook &look = m_markLooks.look(cell.palette, group, background, cell.font);
     // One line laid out as drawText lays it out, centred the same way, so the text stands
-    // where it stands in a cell without marks.
+    // where it stands in a cell without marks. It is shaped once: the marks' fills go down
+    // first, then the line in the cell's colour, and where the mark's text has a colour of its
+    // own, its glyphs are drawn again in it. (Formats or selections of the layout would shape or
+    // draw the whole line again for every mark.)
     QTextLayout layout(shown, cell.font, painter->device());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
+    layout.setCacheEnabled(true); // kept, not shaped again by each measure and each drawing
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(area.width());
     layout.endLayout();
-    const qreal top = area.top() + (area.height() - line.height()) / 2;
-    layout.draw(painter, QPointF(area.left(), top), formats);
+    const QPointF origin(area.left(), area.top() + (area.height() - line.height()) / 2);
+
+    const QFontMetricsF metrics(cell.font);
+    const qreal underlineTop = origin.y() + line.ascent() + metrics.underlinePos();
+    const qreal thickness = std::max<qreal>(1, metrics.lineWidth());
+    const int visibleRight = m_view->viewport()->width();
+    const bool ownColour = look.text != painter->pen().color();
+    qsizetype drawn = 0; // the marks that can show
+    QRegion filled;
+    for (const MarkRange &mark : marks) {
+        const qreal left = origin.x() + line.cursorToX(mark.start);
+        if (left >= visibleRight)
+            break;
+        const qreal right = origin.x() + line.cursorToX(mark.start + mark.length);
+        const QRectF fill(left, origin.y(), right - left, line.height());
+        painter->fillRect(fill, look.fill);
+        painter->fillRect(QRectF(left, underlineTop, right - left, thickness), look.underline);
+        if (ownColour)
+            filled += fill.toAlignedRect();
+        ++drawn;
+    }
+    if (!ownColour) {
+        layout.draw(painter, origin);
+        return true;
+    }
+    painter->save();
+    painter->setClipRegion(QRegion(cell.rect) - filled, Qt::IntersectClip);
+    layout.draw(painter, origin);
+    painter->restore();
+    painter->setPen(look.text);
+    for (const MarkRange &mark : marks.first(drawn))
+        for (const QGlyphRun &glyphs : layout.glyphRuns(mark.start, mark.length))
+            painter->drawGlyphRun(origin, glyphs);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Paints a grid cell as one line of text cut at the cell's edge.
 #pragma once
 
+#include "ui/marks/mark_look.h"
 #include "ui/marks/search_marks.h"
 
 #include <QStyledItemDelegate>
@@ -38,6 +39,7 @@ private:
 
     QAbstractItemView *m_view;
     SearchMarks m_marks;
+    mutable MarkLookCache m_markLooks;
 };
 
 } // namespace ui
