@@ -94,6 +94,32 @@ private slots:
             }
         }
     }
+
+    void theKeptLookFollowsThePaletteAndTheBackground()
+    {
+        // A palette changed while the program runs, or another cell's background, is a new
+        // look, not the one kept from before.
+        QFont font = QApplication::font();
+        font.setPixelSize(13);
+        const QPalette dark = fixtures::darkPalette();
+        QPalette redText = dark;
+        redText.setColor(QPalette::Base, QColor(0xee, 0xee, 0xee));
+        redText.setColor(QPalette::Text, QColor(0x80, 0, 0));
+        ui::MarkLookCache cache;
+        for (const QPalette &palette : {dark, redText, dark}) {
+            for (const QColor &background :
+                 {palette.color(QPalette::Base), QColor(0xff, 0xe0, 0x5c)}) {
+                const ui::MarkLook kept = cache.look(palette, QPalette::Active, background, font);
+                const ui::MarkLook fresh =
+                    ui::markLook(palette, QPalette::Active, background, font);
+                QCOMPARE(kept.fill, fresh.fill);
+                QCOMPARE(kept.text, fresh.text);
+                QCOMPARE(kept.underline, fresh.underline);
+            }
+        }
+        QVERIFY(cache.look(redText, QPalette::Active, Qt::white, font).text !=
+                cache.look(dark, QPalette::Active, Qt::white, font).text);
+    }
 };
 
 QTEST_MAIN(MarkLookTest)

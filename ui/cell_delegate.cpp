@@ -131,7 +131,7 @@ bool CellDelegate::drawMarkedText(QPainter *painter, const QStyleOptionViewItem 
     const QList<MarkRange> marks = marksShown(index, shown.size());
     if (marks.isEmpty())
         return false;
-    const MarkLook &look = m_markLooks.look(cell.palette, group, background, cell.font);
+    const MarkLook look = m_markLooks.look(cell.palette, group, background, cell.font);
     // One line laid out as drawText lays it out, centred the same way, so the text stands
     // where it stands in a cell without marks. It is shaped once: the marks' fills go down
     // first, then the line in the cell's colour, and where the mark's text has a colour of its

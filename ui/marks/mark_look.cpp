@@ -66,8 +66,8 @@ MarkLook markLook(const QPalette &palette, QPalette::ColorGroup group, const QCo
     return look;
 }
 
-const MarkLook &MarkLookCache::look(const QPalette &palette, QPalette::ColorGroup group,
-                                    const QColor &background, const QFont &font)
+MarkLook MarkLookCache::look(const QPalette &palette, QPalette::ColorGroup group,
+                             const QColor &background, const QFont &font)
 {
     Key key{palette.color(group, QPalette::Highlight).rgba(),
             palette.color(group, QPalette::HighlightedText).rgba(),

@@ -34,8 +34,8 @@ MarkLook markLook(const QPalette &palette, QPalette::ColorGroup group, const QCo
 // one out measures colours many times over.
 class MarkLookCache {
 public:
-    const MarkLook &look(const QPalette &palette, QPalette::ColorGroup group,
-                         const QColor &background, const QFont &font);
+    MarkLook look(const QPalette &palette, QPalette::ColorGroup group, const QColor &background,
+                  const QFont &font);
 
 private:
     struct Key {
