@@ -148,9 +148,6 @@ private slots:
         QTest::addColumn<QByteArray>("searchText");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<Spans>("spans");
-        const auto bytes = [](const char *text, size_t size) {
-            return QByteArray(text, qsizetype(size));
-        };
         QTest::newRow("É is not é")
             << QByteArray("\xc3\x89") << QByteArray("k\xc3\xa9p") << Spans{};
         QTest::newRow("A is a") << QByteArray("A") << QByteArray("xa") << Spans{{1, 2}};
@@ -189,9 +186,10 @@ private slots:
         QTest::newRow("% and _ around")
             << QByteArray("%_b_%") << QByteArray("abc") << Spans{{0, 3}};
         QTest::newRow("empty text") << QByteArray("_") << QByteArray("") << Spans{};
-        QTest::newRow("NUL ends the text") << QByteArray("b") << bytes("ab\0b", 4) << Spans{{1, 2}};
-        QTest::newRow("_ stops at the NUL") << QByteArray("a_") << bytes("a\0b", 3) << Spans{};
-        QTest::newRow("NUL in the search") << bytes("a\0", 2) << QByteArray("a") << Spans{};
+        QTest::newRow("NUL ends the text")
+            << QByteArray("b") << QByteArray("ab\0b", 4) << Spans{{1, 2}};
+        QTest::newRow("_ stops at the NUL") << QByteArray("a_") << QByteArray("a\0b", 3) << Spans{};
+        QTest::newRow("NUL in the search") << QByteArray("a\0", 2) << QByteArray("a") << Spans{};
         QTest::newRow("overlong NUL reads as U+FFFD")
             << QByteArray("\xef\xbf\xbd") << QByteArray("x\xc0\x80") << Spans{{1, 3}};
         QTest::newRow("overlong é reads as é")

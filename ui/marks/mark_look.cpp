@@ -17,10 +17,11 @@ constexpr double kShapeContrast = 3.0;
 // Light enough for dark text to read on, and far from every dark background.
 QColor markerYellow() { return QColor(0xff, 0xe0, 0x5c); }
 
-QColor strongerOn(const QColor &background, const QColor &one, const QColor &other)
+QColor strongerOn(const QColor &background, const QColor &first, const QColor &second)
 {
-    return look::contrastRatio(one, background) >= look::contrastRatio(other, background) ? one
-                                                                                          : other;
+    return look::contrastRatio(first, background) >= look::contrastRatio(second, background)
+               ? first
+               : second;
 }
 
 } // namespace
