@@ -2,6 +2,8 @@
 // The LIKE operator as the SQLite engine runs it, and its fast way for "%literal%".
 #include "store/like_match.h"
 
+#include "store/like_chars.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -9,36 +11,9 @@
 namespace store {
 namespace {
 
+using namespace like_chars;
+
 enum Outcome { Match, NoMatch, NoWildcardMatch };
-
-constexpr unsigned kMatchAll = '%';
-constexpr unsigned kMatchOne = '_';
-
-unsigned char lowerAscii(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-unsigned char upperAscii(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
-
-// Reads one character the way the engine does: a lead byte takes every continuation byte
-// that follows it, and whatever decodes to an invalid code point becomes U+FFFD.
-unsigned readChar(const unsigned char *&p)
-{
-    unsigned c = *p++;
-    if (c < 0xc0)
-        return c;
-    // One line for each sixteen lead bytes.
-    // clang-format off
-    static const unsigned char leadBits[64] = {
-        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-        0,  1,  2,  3,  4,  5,  6,  7,  0,  1,  2,  3,  0,  1,  0,  0};
-    // clang-format on
-    c = leadBits[c - 0xc0];
-    while ((*p & 0xc0) == 0x80)
-        c = (c << 6) + (0x3f & *p++);
-    if (c < 0x80 || (c & 0xFFFFF800) == 0xD800 || (c & 0xFFFFFFFE) == 0xFFFE)
-        c = 0xFFFD;
-    return c;
-}
 
 Outcome compare(const unsigned char *pattern, const unsigned char *text);
 
@@ -85,9 +60,7 @@ Outcome compare(const unsigned char *pattern, const unsigned char *text)
             return compareAtEach(c, pattern, text);
         }
         const unsigned c2 = readChar(text);
-        if (c == c2)
-            continue;
-        if (c < 0x80 && c2 < 0x80 && lowerAscii(c) == lowerAscii(c2))
+        if (sameFolded(c, c2))
             continue;
         if (c == kMatchOne && c2 != 0)
             continue;
@@ -95,8 +68,6 @@ Outcome compare(const unsigned char *pattern, const unsigned char *text)
     }
     return *text == 0 ? Match : NoMatch;
 }
-
-bool isContinuation(unsigned char c) { return (c & 0xc0) == 0x80; }
 
 // What a lead byte asks to follow it: how many continuation bytes, and the range that the first
 // of them must lie in. None (more is 0) for a byte that leads no character.

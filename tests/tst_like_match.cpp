@@ -7,6 +7,7 @@
 #include "store/like_match.h"
 #include "tests/oracle/stock_like.h"
 #include "tests/support/fixture_lexicon.h"
+#include "tests/support/like_texts.h"
 
 #include <QtTest>
 
@@ -30,12 +31,7 @@ const std::vector<std::string> kPieces = {
 
 std::string randomText(std::mt19937 &random, int maxPieces, bool wildcards)
 {
-    std::uniform_int_distribution<int> count(0, maxPieces);
-    std::uniform_int_distribution<size_t> piece(wildcards ? 0 : 2, kPieces.size() - 1);
-    std::string text;
-    for (int n = count(random); n > 0; --n)
-        text += kPieces[piece(random)];
-    return text;
+    return fixtures::randomLikeText(random, kPieces, maxPieces, wildcards);
 }
 
 } // namespace
@@ -98,16 +94,14 @@ private slots:
         const std::string utf8 = text.toStdString();
         store::LexiconConnection connection;
         QTemporaryDir dir;
-        const QString copy = dir.filePath(QStringLiteral("lexicon.db"));
-        QVERIFY(QFile::copy(QStringLiteral(FERDOLIN_BUILT_LEXICON), copy));
-        connection.setDatabase(copy.toStdString());
-        connection.open();
+        QVERIFY(
+            fixtures::openBuiltLexicon(connection, dir, QStringLiteral(FERDOLIN_BUILT_LEXICON)));
         store::LexiconQuery query(connection);
         query.runSearch(utf8);
         const std::vector<std::int64_t> keys = fixtures::allKeys(query);
         connection.close();
 
-        const auto expected = fixtures::literalSearchKeys(copy.toStdString(), utf8);
+        const auto expected = fixtures::literalSearchKeys(connection.parameters().database, utf8);
         QCOMPARE(query.totalCount(), std::int64_t(expected.size()));
         QCOMPARE(keys, expected);
     }

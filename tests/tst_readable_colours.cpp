@@ -3,6 +3,7 @@
 #include "tests/support/find_child.h"
 #include "tests/support/fixture_lexicon.h"
 #include "tests/support/running_program.h"
+#include "tests/support/test_palettes.h"
 #include "tests/support/text_contrast.h"
 #include "ui/Unit2.h"
 #include "ui/pages.h"
@@ -22,35 +23,6 @@
 namespace {
 
 enum class Switched { BeforeStart, WhileRunning };
-
-QPalette darkPalette()
-{
-    // Adwaita-Dark's colours.
-    QPalette dark(QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
-    dark.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
-    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
-    dark.setColor(QPalette::Highlight, QColor(0x21, 0x5d, 0x9c));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::Link, QColor(0x35, 0x84, 0xe4));
-    return dark;
-}
-
-QPalette highContrastPalette()
-{
-    QPalette contrast(Qt::black);
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        contrast.setColor(role, Qt::black);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        contrast.setColor(role, Qt::white);
-    contrast.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
-    contrast.setColor(QPalette::HighlightedText, Qt::black);
-    contrast.setColor(QPalette::Link, QColor(0xff, 0xff, 0x00));
-    return contrast;
-}
 
 // A text to measure: where it is in the window's picture, and the font it is drawn in.
 struct Text {
@@ -154,10 +126,11 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<Switched>("when");
         QTest::newRow("the default palette") << QApplication::palette() << Switched::BeforeStart;
-        QTest::newRow("a dark palette") << darkPalette() << Switched::BeforeStart;
+        QTest::newRow("a dark palette") << fixtures::darkPalette() << Switched::BeforeStart;
         QTest::newRow("a dark palette, chosen while running")
-            << darkPalette() << Switched::WhileRunning;
-        QTest::newRow("a high-contrast palette") << highContrastPalette() << Switched::BeforeStart;
+            << fixtures::darkPalette() << Switched::WhileRunning;
+        QTest::newRow("a high-contrast palette")
+            << fixtures::highContrastPalette() << Switched::BeforeStart;
     }
 
     void everyTextIsReadable()

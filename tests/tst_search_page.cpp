@@ -107,6 +107,7 @@ private slots:
         QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
                  ui::LexiconPageIndex);
         QCOMPARE(Edit1->text(), text);
+        QCOMPARE(program->source()->searchText(), text); // what the grid marks
         if (!expected.empty()) {
             QCOMPARE(grid->currentIndex().row(), 0);
             QCOMPARE(program->form1->query().row(0).key, expected.front());
@@ -162,15 +163,21 @@ private slots:
         page->BitBtn1Click();
         program->form1->selectPage(ui::SearchPageIndex);
         grid->setCurrentIndex(grid->model()->index(0, 1));
+        QCOMPARE(program->source()->searchText(), QStringLiteral("R&D"));
 
         QTest::mouseClick(BitBtn2, Qt::LeftButton);
         QCOMPARE(Edit1->text(), QString());
+        QCOMPARE(program->source()->searchText(), QString());
         QCOMPARE(Label12->text(), QString::number(fixtures::awkwardEntries().size()));
         QCOMPARE(fixtures::child<QTabWidget>(program->form1, "PageControl1")->currentIndex(),
                  ui::LexiconPageIndex);
         QCOMPARE(grid->currentIndex().row(), 0);
         QCOMPARE(program->form1->query().statementText(),
                  std::string("Select * from tbl_Ferdolin"));
+
+        page->BitBtn1Click();
+        program->source()->deactivate();
+        QCOMPARE(program->source()->searchText(), QString());
     }
 
     void aFailingStatementIsReportedAndStopsTheHandler()

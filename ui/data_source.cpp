@@ -26,9 +26,10 @@ DataSource::DataSource(store::LexiconQuery &query, QObject *parent)
     setObjectName(QStringLiteral("DataSource1"));
 }
 
-template <typename Run> void DataSource::replaceResult(Run run)
+template <typename Run> void DataSource::replaceResult(Run run, const QString &searchText)
 {
     beginResetModel();
+    m_searchText = searchText;
     m_failure.reset();
     m_dropPending = false;
     try {
@@ -49,13 +50,16 @@ void DataSource::runListing()
 
 void DataSource::runSearch(std::string_view utf8Text)
 {
-    replaceResult([this, utf8Text] { m_query.runSearch(utf8Text); });
+    replaceResult([this, utf8Text] { m_query.runSearch(utf8Text); },
+                  QString::fromUtf8(utf8Text.data(), qsizetype(utf8Text.size())));
 }
 
 void DataSource::deactivate()
 {
     replaceResult([this] { m_query.deactivate(); });
 }
+
+QString DataSource::searchText() const { return m_searchText; }
 
 bool DataSource::fetchThrough(int row) const
 {

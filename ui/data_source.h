@@ -31,6 +31,9 @@ public:
     void runSearch(std::string_view utf8Text);
     // Closes the query's result; the grid empties.
     void deactivate();
+    // The text of the search that made the current result, as typed; empty for the listing and
+    // after deactivate().
+    QString searchText() const;
 
     // The current row is the query's; the indicator column marks it. A row not read yet is
     // read first.
@@ -51,13 +54,14 @@ signals:
     void fetchFailed(const QString &message);
 
 private:
-    template <typename Run> void replaceResult(Run run);
+    template <typename Run> void replaceResult(Run run, const QString &searchText = {});
     // Reads the rows up to this one; false when it cannot be read (now or earlier).
     bool fetchThrough(int row) const;
     void dropUnreadRows();
 
     store::LexiconQuery &m_query;
-    int m_rowCount = 0;                       // rows the view has been told of
+    int m_rowCount = 0; // rows the view has been told of
+    QString m_searchText;
     mutable std::optional<QString> m_failure; // why the rest of the result cannot be read
     mutable bool m_dropPending = false;
 };
