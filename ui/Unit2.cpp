@@ -5,6 +5,9 @@
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
 #include "ui/decorative_frame.h"
+#include "ui/entry_marks.h"
+#include "ui/find_bar.h"
+#include "ui/marked_heading.h"
 #include "ui/meaning_box.h"
 #include "ui/window_fit.h"
 #include "ui/window_placement.h"
@@ -12,8 +15,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPlainTextEdit>
 
 namespace ui {
 
@@ -31,12 +32,11 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     client->setFixedSize(size());
     new WindowFit(this, client, [this](QWidget *holder) { holder->setParent(this); });
 
-    Panel1 = new QLabel(QStringLiteral("Panel1"), client);
+    Panel1 = new MarkedHeading(QStringLiteral("Panel1"), client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 410, 41);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setAlignment(Qt::AlignCenter);
-    Panel1->setTextFormat(Qt::PlainText);
     Panel1->setFont(platform::tahoma(15, true, true));
 
     // Panel2: a raised edge, a 5-pixel border, then a lowered inner bevel round the text.
@@ -65,16 +65,21 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     // the reader comes back to it; what the box is comes as its description.
     Panel1->setAccessibleDescription(QStringLiteral("Kifejezés"));
     Memo1->setAccessibleDescription(QStringLiteral("Jelentés"));
+
+    m_marks = new EntryMarks(this, Panel1, Memo1);
+    m_findBar = new FindBar(*m_marks, Memo1, client);
 }
 
-void TForm2::setEntry(const store::LexiconEntry &entry)
+void TForm2::setEntry(const store::LexiconEntry &entry, const QString &searchText)
 {
+    m_findBar->close(false); // each entry starts with the bar closed
     Panel1->clear();
     Memo1->clear();
     Panel1->setText(QString::fromStdString(entry.term));
     Memo1->setAccessibleName(Panel1->text());
     Memo1->setPlainText(QString::fromStdString(entry.meaning));
     Memo1->moveCursor(QTextCursor::Start);
+    m_marks->markBySearch(searchText);
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)
@@ -98,9 +103,9 @@ void TForm2::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-void TForm2::showEntry(const store::LexiconEntry &entry)
+void TForm2::showEntry(const store::LexiconEntry &entry, const QString &searchText)
 {
-    setEntry(entry);
+    setEntry(entry, searchText);
     centerOnScreen(this);
     exec();
 }
