@@ -214,7 +214,8 @@ private slots:
         QFETCH(int, end);
         QFETCH(bool, marked);
         window->setEntry({kTerm, kMeaning, 1}, QStringLiteral("hő"));
-        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(meaning)->textInterface();
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(meaning)->textInterface();
         QVERIFY(text);
         int runStart = -1, runEnd = -1;
         const QString attributes = text->attributes(offset, &runStart, &runEnd);
@@ -222,15 +223,15 @@ private slots:
         QCOMPARE(runEnd, end);
         QCOMPARE(attributes.contains(QLatin1String("mark:true;")), marked);
         QCOMPARE(attributes.contains(QLatin1String("underline:single;")), marked);
-        QCOMPARE(text->text(0, text->characterCount()),
-                 QString::fromUtf8(kMeaning));
+        QCOMPARE(text->text(0, text->characterCount()), QString::fromUtf8(kMeaning));
     }
 
     void noSearchNoRuns()
     {
         window->setEntry({kTerm, kMeaning, 1}, QString());
         int start = -1, end = -1;
-        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(meaning)->textInterface();
+        QAccessibleTextInterface *text =
+            QAccessible::queryAccessibleInterface(meaning)->textInterface();
         QCOMPARE(text->attributes(20, &start, &end), QString());
         QCOMPARE(start, 0);
         QCOMPARE(end, text->characterCount());
@@ -254,8 +255,8 @@ private slots:
             << at[1] + 1 << QList<int>{1} << QList<int>{at[2]};
         QTest::newRow("back from the start goes round to the last")
             << 0 << QList<int>{-1} << QList<int>{at[4]};
-        QTest::newRow("back and forth") << at[2] + 1 << QList<int>{-1, -1, 1}
-                                        << QList<int>{at[2], at[1], at[2]};
+        QTest::newRow("back and forth")
+            << at[2] + 1 << QList<int>{-1, -1, 1} << QList<int>{at[2], at[1], at[2]};
     }
     void f3StepsFromMarkToMark()
     {
@@ -303,9 +304,12 @@ private slots:
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
             int mark;
-        } steps[] = {{Qt::Key_Return, {}, 1},          {Qt::Key_Enter, {}, 2},
-                     {Qt::Key_F3, {}, 3},              {Qt::Key_Return, {}, 4},
-                     {Qt::Key_Return, {}, 0},          {Qt::Key_Return, Qt::ShiftModifier, 4},
+        } steps[] = {{Qt::Key_Return, {}, 1},
+                     {Qt::Key_Enter, {}, 2},
+                     {Qt::Key_F3, {}, 3},
+                     {Qt::Key_Return, {}, 4},
+                     {Qt::Key_Return, {}, 0},
+                     {Qt::Key_Return, Qt::ShiftModifier, 4},
                      {Qt::Key_F3, Qt::ShiftModifier, 3}};
         for (const auto &step : steps) {
             QTest::keyClick(findText(), step.key, step.modifiers);
@@ -327,10 +331,10 @@ private slots:
         QTest::addColumn<Spans>("marks");
         QTest::addColumn<QString>("count");
         QTest::newRow("a word") << "között" << Spans{{26, 6}} << "1 / 1";
-        QTest::newRow("an ASCII letter in either case") << "éS" << Spans{{11, 2}, {47, 2}}
-                                                        << "1 / 2";
-        QTest::newRow("another letter in its own case only") << "ÁTAD" << Spans{}
-                                                             << "Nincs találat";
+        QTest::newRow("an ASCII letter in either case")
+            << "éS" << Spans{{11, 2}, {47, 2}} << "1 / 2";
+        QTest::newRow("another letter in its own case only")
+            << "ÁTAD" << Spans{} << "Nincs találat";
         QTest::newRow("_ for any one letter") << "h_m" << Spans{{14, 3}} << "1 / 1";
         QTest::newRow("% inside: shortest, leftmost first")
             << "a%a" << Spans{{5, 5}, {34, 17}} << "1 / 2";
@@ -370,8 +374,8 @@ private slots:
             all.append(window->rect());
             return all;
         };
-        const QList<QRect> designed{{0, 0, 410, 41}, {0, 41, 410, 306}, {7, 7, 396, 292},
-                                    {0, 0, 410, 347}};
+        const QList<QRect> designed{
+            {0, 0, 410, 41}, {0, 41, 410, 306}, {7, 7, 396, 292}, {0, 0, 410, 347}};
         QCOMPARE(geometries(), designed);
         QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
         findText()->selectAll();

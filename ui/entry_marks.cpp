@@ -81,8 +81,8 @@ void EntryMarks::step(bool forward)
         const auto before =
             std::find_if(m_marks.crbegin(), m_marks.crend(),
                          [from](const MarkRange &mark) { return mark.start < from; });
-        index = before == m_marks.crend() ? int(m_marks.size()) - 1
-                                          : int(m_marks.crend() - before) - 1;
+        index =
+            before == m_marks.crend() ? int(m_marks.size()) - 1 : int(m_marks.crend() - before) - 1;
     }
     select(index);
 }

@@ -46,7 +46,8 @@ FindBar::FindBar(EntryMarks &marks, MeaningBox *meaning, QWidget *client)
     m_caption->setBuddy(m_box);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("FindCount"));
-    m_count->setMinimumWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("Nincs találat")));
+    m_count->setMinimumWidth(
+        m_count->fontMetrics().horizontalAdvance(QStringLiteral("Nincs találat")));
     m_previous = createButton(QStringLiteral("FindPrevious"), QStringLiteral("Előző"), this);
     m_next = createButton(QStringLiteral("FindNext"), QStringLiteral("Következő"), this);
 

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -42,14 +43,25 @@ void MarkedHeading::paintEvent(QPaintEvent *event)
     layout.endLayout();
     const qreal left = area.left() + (area.width() - line.naturalTextWidth()) / 2;
     const QFontMetricsF metrics(font());
-    const qreal top = area.top() + (area.height() - metrics.height()) / 2;
+    const qreal baseline = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    // Tahoma has no italic of its own: its letters lean as the machine slants them, about a
+    // fifth of their height, and a mark leans with them so that it holds its letters whole.
+    const qreal lean = font().italic() ? 0.2 : 0.0;
+    const auto at = [&](qreal x, qreal height) {
+        return QPointF(x + lean * height, baseline - height);
+    };
     QPainterPath marked;
-    QList<QRectF> spans;
+    QList<QPolygonF> spans;
+    QList<QLineF> underlines;
+    const qreal under = metrics.underlinePos();
     for (const MarkRange &mark : m_marks) {
         const qreal from = left + line.cursorToX(mark.start);
         const qreal to = left + line.cursorToX(mark.start + mark.length);
-        spans.append(QRectF(std::min(from, to), top, std::abs(to - from), metrics.height()));
-        marked.addRect(spans.last());
+        spans.append(QPolygonF({at(from, -metrics.descent()), at(to, -metrics.descent()),
+                                at(to, metrics.ascent()), at(from, metrics.ascent())}));
+        marked.addPolygon(spans.last());
+        marked.closeSubpath();
+        underlines.append(QLineF(at(from, -under), at(to, -under)));
     }
 
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
@@ -61,8 +73,10 @@ void MarkedHeading::paintEvent(QPaintEvent *event)
     style()->drawItemText(&painter, area, flags, palette(), isEnabled(), text(), foregroundRole());
     painter.restore();
 
-    for (const QRectF &span : spans)
-        painter.fillRect(span, look.fill);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look.fill);
+    for (const QPolygonF &span : spans)
+        painter.drawPolygon(span);
     QPalette markPalette = palette();
     markPalette.setColor(foregroundRole(), look.text);
     painter.save();
@@ -71,10 +85,10 @@ void MarkedHeading::paintEvent(QPaintEvent *event)
                           foregroundRole());
     painter.restore();
     // Not by colour alone: a line under each mark.
-    const qreal thickness = std::max<qreal>(1, metrics.lineWidth());
-    const qreal under = top + metrics.ascent() + metrics.underlinePos();
-    for (const QRectF &span : spans)
-        painter.fillRect(QRectF(span.left(), under, span.width(), thickness), look.underline);
+    painter.setPen(
+        QPen(look.underline, std::max<qreal>(1, metrics.lineWidth()), Qt::SolidLine, Qt::FlatCap));
+    for (const QLineF &underline : underlines)
+        painter.drawLine(underline);
 }
 
 } // namespace ui
