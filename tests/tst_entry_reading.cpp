@@ -59,6 +59,44 @@ Spans hoSpans(const QString &text)
     return spans;
 }
 
+// What assistive technology is told, in order: the event, its object, and the text it carries
+// (the caret's offset, the selection, the announced text or the new description).
+struct Told {
+    QAccessible::Event type;
+    QObject *object;
+    QString text;
+};
+QList<Told> told;
+void noteWhatIsTold(QAccessibleEvent *event)
+{
+    QString text;
+    if (event->type() == QAccessible::TextCaretMoved)
+        text = QString::number(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+    else if (event->type() == QAccessible::TextSelectionChanged) {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        text = QStringLiteral("%1-%2").arg(selection->selectionStart()).arg(selection->selectionEnd());
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    else if (event->type() == QAccessible::Announcement)
+        text = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
+    else if (event->type() == QAccessible::DescriptionChanged)
+        text = event->accessibleInterface()->text(QAccessible::Description);
+    else
+        return;
+    told.append({event->type(), event->object(), text});
+}
+
+QStringList toldOf(QObject *object, QAccessible::Event type)
+{
+    QStringList texts;
+    for (const Told &notice : std::as_const(told)) {
+        if (notice.object == object && notice.type == type)
+            texts.append(notice.text);
+    }
+    return texts;
+}
+
 std::pair<int, int> selectionOf(const QPlainTextEdit *box)
 {
     const QTextCursor cursor = box->textCursor();
@@ -411,6 +449,46 @@ private slots:
         QCOMPARE(spansOf(meaning->extraSelections()), Spans({{10, 2}}));
         QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(findCount(), QStringLiteral("1 / 1"));
+    }
+
+    // F3 tells a screen reader where the caret went and what it selected, so the line is read.
+    void f3TellsTheCaretAndTheSelection()
+    {
+        if (!QAccessible::isActive())
+            QSKIP("no assistive technology listens here; the bus run (tests/bus) has one");
+        showEntry(QStringLiteral("hő"));
+        told.clear();
+        QAccessible::installUpdateHandler(noteWhatIsTold);
+        QTest::keyClick(meaning, Qt::Key_F3);
+        QTest::keyClick(meaning, Qt::Key_F3);
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(toldOf(meaning, QAccessible::TextCaretMoved).last(), QStringLiteral("16"));
+        QCOMPARE(toldOf(meaning, QAccessible::TextSelectionChanged).last(), QStringLiteral("14-16"));
+    }
+
+    // The count is told whenever it changes, and only then.
+    void theCountIsToldWhenItChanges()
+    {
+        if (!QAccessible::isActive())
+            QSKIP("no assistive technology listens here; the bus run (tests/bus) has one");
+        showEntry(QStringLiteral("hő"));
+        told.clear();
+        QAccessible::installUpdateHandler(noteWhatIsTold);
+        QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(findText(), Qt::Key_Return);
+        findText()->selectAll();
+        findText()->insert(QStringLiteral("között"));
+        findText()->insert(QStringLiteral("x"));
+        findText()->insert(QStringLiteral("y"));
+        QAccessible::installUpdateHandler(nullptr);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        const QAccessible::Event how = QAccessible::Announcement;
+#else
+        const QAccessible::Event how = QAccessible::DescriptionChanged;
+#endif
+        QCOMPARE(toldOf(findText(), how),
+                 QStringList({QStringLiteral("1 / 5"), QStringLiteral("2 / 5"),
+                              QStringLiteral("1 / 1"), QStringLiteral("Nincs találat")}));
     }
 
     // The caption names the box, as the search page's caption names its box.

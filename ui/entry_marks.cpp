@@ -35,13 +35,15 @@ void EntryMarks::markBySearch(const QString &searchText)
 void EntryMarks::followFindText(const QString &text)
 {
     m_byFindText = SearchMarks(text);
-    markMeaning(*m_byFindText);
+    m_marks = m_byFindText->in(m_meaning->toPlainText());
     // The first mark that begins where the caret, or the selection, does or later; so typing
     // on in the box stays on the mark the text began with.
     const int from = m_meaning->textCursor().selectionStart();
     const auto at = std::find_if(m_marks.cbegin(), m_marks.cend(),
                                  [from](const MarkRange &mark) { return mark.start >= from; });
-    if (!m_marks.isEmpty())
+    if (m_marks.isEmpty())
+        markMeaning(*m_byFindText);
+    else
         select(at == m_marks.cend() ? 0 : int(at - m_marks.cbegin()));
 }
 
