@@ -74,7 +74,8 @@ void noteWhatIsTold(QAccessibleEvent *event)
         text = QString::number(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
     else if (event->type() == QAccessible::TextSelectionChanged) {
         const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
-        text = QStringLiteral("%1-%2").arg(selection->selectionStart()).arg(selection->selectionEnd());
+        text =
+            QStringLiteral("%1-%2").arg(selection->selectionStart()).arg(selection->selectionEnd());
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     else if (event->type() == QAccessible::Announcement)
@@ -259,8 +260,8 @@ private slots:
         const QString attributes = text->attributes(offset, &runStart, &runEnd);
         QCOMPARE(runStart, start);
         QCOMPARE(runEnd, end);
-        QCOMPARE(attributes.contains(QLatin1String("mark:true;")), marked);
-        QCOMPARE(attributes.contains(QLatin1String("underline:single;")), marked);
+        QCOMPARE(attributes.contains(QLatin1String("background-color:rgb(")), marked);
+        QCOMPARE(attributes.contains(QLatin1String("text-underline-type:single;")), marked);
         QCOMPARE(text->text(0, text->characterCount()), QString::fromUtf8(kMeaning));
     }
 
@@ -463,7 +464,8 @@ private slots:
         QTest::keyClick(meaning, Qt::Key_F3);
         QAccessible::installUpdateHandler(nullptr);
         QCOMPARE(toldOf(meaning, QAccessible::TextCaretMoved).last(), QStringLiteral("16"));
-        QCOMPARE(toldOf(meaning, QAccessible::TextSelectionChanged).last(), QStringLiteral("14-16"));
+        QCOMPARE(toldOf(meaning, QAccessible::TextSelectionChanged).last(),
+                 QStringLiteral("14-16"));
     }
 
     // The count is told whenever it changes, and only then.

@@ -183,7 +183,6 @@ QString AccessibleMeaningBox::attributes(int offset, int *startOffset, int *endO
 {
     // The text is plain, in one font; only the marks drawn over it (extra selections, which Qt's
     // own interface does not see) make runs of their own. Between them a run has nothing to tell.
-    // The names are AT-SPI's own, which Qt passes on as they are.
     *startOffset = 0;
     *endOffset = characterCount();
     for (const QTextEdit::ExtraSelection &mark : box()->extraSelections()) {
@@ -204,10 +203,16 @@ QString AccessibleMeaningBox::attributes(int offset, int *startOffset, int *endO
 
 QString AccessibleMeaningBox::markAttributes(const QTextCharFormat &format)
 {
+    // In IAccessible2's names, which are Qt's: its AT-SPI bridge turns these into "bg-color",
+    // "fg-color" and "underline", and passes on no name it does not know, so a mark is told by
+    // how it is drawn.
     const auto colour = [](const QColor &colour) {
-        return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+        return QStringLiteral("rgb(%1,%2,%3)")
+            .arg(colour.red())
+            .arg(colour.green())
+            .arg(colour.blue());
     };
-    return QStringLiteral("mark:true;bg-color:%1;fg-color:%2;underline:single;")
+    return QStringLiteral("background-color:%1;color:%2;text-underline-type:single;")
         .arg(colour(format.background().color()), colour(format.foreground().color()));
 }
 

@@ -54,7 +54,7 @@ private:
     // The unit of the kind (character, word, line, ...) that holds the offset.
     std::pair<int, int> unitAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
     QString textOfUnit(std::pair<int, int> unit, int *startOffset, int *endOffset) const;
-    // A mark's run: that it is one, and how it is drawn.
+    // A mark's run: how it is drawn, its fill, its text's colour and the line under it.
     static QString markAttributes(const QTextCharFormat &format);
 };
 
