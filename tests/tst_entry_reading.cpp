@@ -482,15 +482,19 @@ private slots:
         findText()->insert(QStringLiteral("között"));
         findText()->insert(QStringLiteral("x"));
         findText()->insert(QStringLiteral("y"));
+        // Opened again, the count is told again, though it may read as it did.
+        QTest::keyClick(findText(), Qt::Key_Escape);
+        QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
         QAccessible::installUpdateHandler(nullptr);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         const QAccessible::Event how = QAccessible::Announcement;
 #else
         const QAccessible::Event how = QAccessible::DescriptionChanged;
 #endif
-        QCOMPARE(toldOf(findText(), how),
-                 QStringList({QStringLiteral("1 / 5"), QStringLiteral("2 / 5"),
-                              QStringLiteral("1 / 1"), QStringLiteral("Nincs találat")}));
+        QCOMPARE(
+            toldOf(findText(), how),
+            QStringList({QStringLiteral("1 / 5"), QStringLiteral("2 / 5"), QStringLiteral("1 / 1"),
+                         QStringLiteral("Nincs találat"), QStringLiteral("3 / 5")}));
     }
 
     // The caption names the box, as the search page's caption names its box.

@@ -78,7 +78,7 @@ FindBar::FindBar(EntryMarks &marks, MeaningBox *meaning, QWidget *client)
 
 void FindBar::open()
 {
-    if (!isVisible()) {
+    if (isHidden()) {
         QWidget *client = parentWidget();
         const int height = sizeHint().height();
         setGeometry(0, client->height() - height, client->width(), height);
@@ -90,11 +90,12 @@ void FindBar::open()
         m_box->setText(m_marks.searchText());
         show();
         raise();
-        m_marks.followFindText(m_box->text());
-        m_meaning->ensureCursorVisible();
     }
     m_box->setFocus(Qt::ShortcutFocusReason);
     m_box->selectAll();
+    // The count comes after the focus, so a screen reader tells it after the box's name.
+    m_marks.followFindText(m_box->text());
+    m_meaning->ensureCursorVisible();
 }
 
 void FindBar::close(bool focusMeaning)
@@ -102,6 +103,7 @@ void FindBar::close(bool focusMeaning)
     if (isHidden())
         return;
     hide();
+    m_count->clear();
     m_meaning->setGeometry(m_meaningGeometry);
     m_marks.followSearch();
     if (focusMeaning)
