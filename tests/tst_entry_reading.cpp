@@ -98,6 +98,14 @@ QStringList toldOf(QObject *object, QAccessible::Event type)
     return texts;
 }
 
+template <typename Act> void listenWhile(Act act)
+{
+    told.clear();
+    QAccessible::installUpdateHandler(noteWhatIsTold);
+    act();
+    QAccessible::installUpdateHandler(nullptr);
+}
+
 std::pair<int, int> selectionOf(const QPlainTextEdit *box)
 {
     const QTextCursor cursor = box->textCursor();
@@ -458,11 +466,10 @@ private slots:
         if (!QAccessible::isActive())
             QSKIP("no assistive technology listens here; the bus run (tests/bus) has one");
         showEntry(QStringLiteral("hő"));
-        told.clear();
-        QAccessible::installUpdateHandler(noteWhatIsTold);
-        QTest::keyClick(meaning, Qt::Key_F3);
-        QTest::keyClick(meaning, Qt::Key_F3);
-        QAccessible::installUpdateHandler(nullptr);
+        listenWhile([this] {
+            QTest::keyClick(meaning, Qt::Key_F3);
+            QTest::keyClick(meaning, Qt::Key_F3);
+        });
         QCOMPARE(toldOf(meaning, QAccessible::TextCaretMoved).last(), QStringLiteral("16"));
         QCOMPARE(toldOf(meaning, QAccessible::TextSelectionChanged).last(),
                  QStringLiteral("14-16"));
@@ -474,18 +481,17 @@ private slots:
         if (!QAccessible::isActive())
             QSKIP("no assistive technology listens here; the bus run (tests/bus) has one");
         showEntry(QStringLiteral("hő"));
-        told.clear();
-        QAccessible::installUpdateHandler(noteWhatIsTold);
-        QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClick(findText(), Qt::Key_Return);
-        findText()->selectAll();
-        findText()->insert(QStringLiteral("között"));
-        findText()->insert(QStringLiteral("x"));
-        findText()->insert(QStringLiteral("y"));
-        // Opened again, the count is told again, though it may read as it did.
-        QTest::keyClick(findText(), Qt::Key_Escape);
-        QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
-        QAccessible::installUpdateHandler(nullptr);
+        listenWhile([this] {
+            QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
+            QTest::keyClick(findText(), Qt::Key_Return);
+            findText()->selectAll();
+            findText()->insert(QStringLiteral("között"));
+            findText()->insert(QStringLiteral("x"));
+            findText()->insert(QStringLiteral("y"));
+            // Opened again, the count is told again, though it may read as it did.
+            QTest::keyClick(findText(), Qt::Key_Escape);
+            QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
+        });
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         const QAccessible::Event how = QAccessible::Announcement;
 #else
