@@ -473,6 +473,12 @@ private slots:
         QCOMPARE(toldOf(meaning, QAccessible::TextCaretMoved).last(), QStringLiteral("16"));
         QCOMPARE(toldOf(meaning, QAccessible::TextSelectionChanged).last(),
                  QStringLiteral("14-16"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // The meaning is one line wide enough here for its first lines to be told whole.
+        const QStringList lines = toldOf(meaning, QAccessible::Announcement);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.last().contains(QStringLiteral("hőmérséklet")), qPrintable(lines.last()));
+#endif
     }
 
     // The count is told whenever it changes, and only then.

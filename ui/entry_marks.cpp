@@ -5,6 +5,7 @@
 #include "ui/marked_heading.h"
 #include "ui/meaning_box.h"
 
+#include <QAccessible>
 #include <QShortcut>
 #include <QTextCursor>
 #include <QWidget>
@@ -99,7 +100,26 @@ void EntryMarks::select(int index)
     cursor.setPosition(mark.start + mark.length, QTextCursor::KeepAnchor);
     m_meaning->setTextCursor(cursor);
     m_meaning->setMarks(m_marks, index);
+    if (m_meaning->hasFocus())
+        tellLineOf(mark);
     emit marksChanged();
+}
+
+void EntryMarks::tellLineOf(const MarkRange &mark)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A screen reader speaks a selection as "... selected", and the line only when the caret
+    // came by a key it knows for moving by lines; the line the mark stands on is told as well.
+    QTextCursor line = m_meaning->textCursor();
+    line.setPosition(mark.start);
+    line.movePosition(QTextCursor::StartOfLine);
+    line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+    QAccessibleAnnouncementEvent event(m_meaning, line.selectedText());
+    QAccessible::updateAccessibility(&event);
+#else
+    // Qt 6.4 has no announcement: Orca speaks the selected mark.
+    (void)mark;
+#endif
 }
 
 } // namespace ui

@@ -47,6 +47,7 @@ signals:
 private:
     void markMeaning(const SearchMarks &by);
     void select(int index);
+    void tellLineOf(const MarkRange &mark);
 
     MarkedHeading *m_heading;
     MeaningBox *m_meaning;
