@@ -221,7 +221,14 @@ def expect_marks_and_find_bar(orca, meaning):
     if meaning.getText(start, end).casefold() != SEARCH_TEXT.casefold():
         fail("F3 selected %r, not the search text" % meaning.getText(start, end))
     line = meaning.getTextAtOffset(start, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
-    expect(said, line, "the line of the mark F3 went to")
+    # Orca speaks a selection as "... selected"; the line comes as an announcement, which Qt
+    # has from 6.8 on.
+    qt = tuple(int(part) for part in application().get_toolkit_version().split(".")[:2])
+    if qt >= (6, 8):
+        expect(said, line, "the line of the mark F3 went to")
+    else:
+        expect(said, meaning.getText(start, end), "the mark F3 went to")
+        print("Qt %d.%d: Orca speaks the selected mark, not its line" % qt)
     said = step("Ctrl+F: the find bar", orca.key("ctrl+f"))
     expect(said, "Keresés a szövegben:", "the find bar's box by its caption")
     count = next((line for line in said if re.search(r"\d+ / \d+", line)), None)
