@@ -81,8 +81,8 @@ void noteWhatIsTold(QAccessibleEvent *event)
     else if (event->type() == QAccessible::Announcement)
         text = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
-    else if (event->type() == QAccessible::DescriptionChanged)
-        text = event->accessibleInterface()->text(QAccessible::Description);
+    else if (event->type() == QAccessible::ObjectShow)
+        text = event->accessibleInterface()->text(QAccessible::Name);
     else
         return;
     told.append({event->type(), event->object(), text});
@@ -153,7 +153,8 @@ class EntryReadingTest : public QObject {
 
     QWidget *findBar() { return fixtures::child<QWidget>(window, "FindBar"); }
     QLineEdit *findText() { return fixtures::child<QLineEdit>(window, "FindText"); }
-    QString findCount() { return fixtures::child<QLabel>(window, "FindCount")->text(); }
+    QLabel *findCountLabel() { return fixtures::child<QLabel>(window, "FindCount"); }
+    QString findCount() { return findCountLabel()->text(); }
 
 private slots:
     void init()
@@ -501,10 +502,13 @@ private slots:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         const QAccessible::Event how = QAccessible::Announcement;
 #else
-        const QAccessible::Event how = QAccessible::DescriptionChanged;
+        // Shown again, as a notification.
+        const QAccessible::Event how = QAccessible::ObjectShow;
+        QCOMPARE(QAccessible::queryAccessibleInterface(findCountLabel())->role(),
+                 QAccessible::Notification);
 #endif
         QCOMPARE(
-            toldOf(findText(), how),
+            toldOf(findCountLabel(), how),
             QStringList({QStringLiteral("1 / 5"), QStringLiteral("2 / 5"), QStringLiteral("1 / 1"),
                          QStringLiteral("Nincs találat"), QStringLiteral("3 / 5")}));
     }

@@ -2,6 +2,8 @@
 // The entry window's find bar (Ctrl+F): a text to find in the meaning, its count, next and back.
 #include "ui/find_bar.h"
 
+#include "ui/accessibility/accessible_factory.h"
+#include "ui/accessibility/accessible_notice.h"
 #include "ui/entry_marks.h"
 #include "ui/meaning_box.h"
 #include "ui/search_box.h"
@@ -29,6 +31,40 @@ QToolButton *createButton(const QString &name, const QString &text, QWidget *par
 
 } // namespace
 
+FindCount::FindCount(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("FindCount"));
+    setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Nincs találat")));
+    // Without a count the label is hidden, so that no empty notice is told; its room stays.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    hide();
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    accessibility::installAccessibleFactory<FindCount, accessibility::AccessibleNotice>();
+#endif
+}
+
+void FindCount::setCount(const QString &count)
+{
+    if (count == text())
+        return;
+    setText(count);
+    if (count.isEmpty() || !parentWidget()->isVisible()) {
+        hide();
+        return;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    show();
+    QAccessibleAnnouncementEvent event(this, count);
+    QAccessible::updateAccessibility(&event);
+#else
+    // Shown again at once, so nothing is drawn in between.
+    hide();
+    show();
+#endif
+}
+
 FindBar::FindBar(EntryMarks &marks, MeaningBox *meaning, QWidget *client)
     : QFrame(client), m_marks(marks), m_meaning(meaning)
 {
@@ -44,10 +80,7 @@ FindBar::FindBar(EntryMarks &marks, MeaningBox *meaning, QWidget *client)
     // Named as the search page's box is: by its caption, which is its label too.
     m_box->setAccessibleName(m_caption->text());
     m_caption->setBuddy(m_box);
-    m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("FindCount"));
-    m_count->setMinimumWidth(
-        m_count->fontMetrics().horizontalAdvance(QStringLiteral("Nincs találat")));
+    m_count = new FindCount(this);
     m_previous = createButton(QStringLiteral("FindPrevious"), QStringLiteral("Előző"), this);
     m_next = createButton(QStringLiteral("FindNext"), QStringLiteral("Következő"), this);
 
@@ -103,7 +136,7 @@ void FindBar::close(bool focusMeaning)
     if (isHidden())
         return;
     hide();
-    m_count->clear();
+    m_count->setCount(QString());
     m_meaning->setGeometry(m_meaningGeometry);
     m_marks.followSearch();
     if (focusMeaning)
@@ -119,22 +152,7 @@ void FindBar::showCount()
         text = QStringLiteral("Nincs találat");
     else if (m_marks.count() > 0)
         text = QStringLiteral("%1 / %2").arg(m_marks.current() + 1).arg(m_marks.count());
-    if (text == m_count->text())
-        return;
-    m_count->setText(text);
-    announce(text);
-}
-
-void FindBar::announce(const QString &text)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(m_box, text);
-    QAccessible::updateAccessibility(&event);
-#else
-    // No announcement before Qt 6.8: the box's description is the count, and a screen reader
-    // speaks a change of the focused object's description.
-    m_box->setAccessibleDescription(text);
-#endif
+    m_count->setCount(text);
 }
 
 bool FindBar::eventFilter(QObject *watched, QEvent *event)

@@ -3,13 +3,22 @@
 #pragma once
 
 #include <QFrame>
+#include <QLabel>
 #include <QRect>
 
-class QLabel;
 class QLineEdit;
 class QToolButton;
 
 namespace ui {
+
+// The find bar's count, which a screen reader hears whenever it changes.
+class FindCount : public QLabel {
+    Q_OBJECT
+public:
+    explicit FindCount(QWidget *parent = nullptr);
+    // Shows the count, and tells it where it changed.
+    void setCount(const QString &text);
+};
 
 class EntryMarks;
 class MeaningBox;
@@ -30,7 +39,6 @@ public:
 
 private:
     void showCount();
-    void announce(const QString &text);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     EntryMarks &m_marks;
@@ -38,7 +46,7 @@ private:
     QRect m_meaningGeometry; // the meaning box's own place, while the bar is closed
     QLabel *m_caption;
     QLineEdit *m_box;
-    QLabel *m_count;
+    FindCount *m_count;
     QToolButton *m_previous;
     QToolButton *m_next;
 };
