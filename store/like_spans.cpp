@@ -78,7 +78,7 @@ LikeSpans::LikeSpans(std::string_view searchText)
 
 bool LikeSpans::marksNothing() const { return m_segments.empty(); }
 
-std::vector<ByteSpan> LikeSpans::find(std::string_view text) const
+std::vector<ByteSpan> LikeSpans::find(std::string_view text, size_t beginBefore) const
 {
     std::vector<ByteSpan> spans;
     if (m_segments.empty() || text.empty())
@@ -93,7 +93,7 @@ std::vector<ByteSpan> LikeSpans::find(std::string_view text) const
         // earliest place after the one before gives the shortest end. When one of them is not
         // found, it is not found after any later start either.
         const Found first = findSegment(m_segments.front(), from, end);
-        if (first.begin == nullptr)
+        if (first.begin == nullptr || size_t(first.begin - begin) >= beginBefore)
             break;
         const unsigned char *spanEnd = first.end;
         for (size_t i = 1; i < m_segments.size() && spanEnd != nullptr; ++i)

@@ -28,7 +28,10 @@ public:
 
     // Empty, only "%"s, or holding a NUL.
     bool marksNothing() const;
-    std::vector<ByteSpan> find(std::string_view text) const;
+    // The spans that begin before beginBefore: a caller that shows only the start of a long
+    // text need not look through the rest, but still gets a span that runs on past it.
+    std::vector<ByteSpan> find(std::string_view text,
+                               size_t beginBefore = std::string_view::npos) const;
 
 private:
     // The pattern between its "%"s: runs of characters, each matched as a whole, the ASCII

@@ -30,11 +30,11 @@ std::vector<Background> cellBackgrounds(const QPalette &palette, QPalette::Color
 {
     const QColor base = palette.color(group, QPalette::Base);
     const QColor highlight = palette.color(group, QPalette::Highlight);
-    return {{"base", base},
-            {"current, focused",
-             ui::look::readableFor(highlight, palette.color(group, QPalette::HighlightedText),
-                                   font)},
-            {"current, not focused", ui::look::mixed(base, highlight, 0.3)}};
+    return {
+        {"base", base},
+        {"current, focused",
+         ui::look::readableFor(highlight, palette.color(group, QPalette::HighlightedText), font)},
+        {"current, not focused", ui::look::mixed(base, highlight, 0.3)}};
 }
 
 } // namespace

@@ -252,27 +252,39 @@ private slots:
         QTest::addColumn<QString>("searchText");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<ui::MarkRange>>("ranges");
+        QTest::addColumn<int>("startBefore");
         const QString face = QString::fromUtf8("\xf0\x9f\x98\x80"); // two UTF-16 units
         QTest::newRow("after characters outside the BMP")
             << QStringLiteral("kép") << face + QStringLiteral("kép") + face + QStringLiteral("kép")
-            << QList<ui::MarkRange>{{2, 3}, {7, 3}};
+            << QList<ui::MarkRange>{{2, 3}, {7, 3}} << INT_MAX;
         QTest::newRow("_ takes a whole pair") << QStringLiteral("_") << face + QStringLiteral("a")
-                                              << QList<ui::MarkRange>{{0, 2}, {2, 1}};
+                                              << QList<ui::MarkRange>{{0, 2}, {2, 1}} << INT_MAX;
         QTest::newRow("a pair inside the match")
             << QStringLiteral("a_b") << QStringLiteral("xa") + face + QStringLiteral("b")
-            << QList<ui::MarkRange>{{1, 4}};
-        QTest::newRow("accents are one unit each") << QStringLiteral("ő") << QStringLiteral("őrző")
-                                                   << QList<ui::MarkRange>{{0, 1}, {3, 1}};
-        QTest::newRow("combining accent")
-            << QStringLiteral("e_") << QStringLiteral("ke\u0301p") << QList<ui::MarkRange>{{1, 2}};
+            << QList<ui::MarkRange>{{1, 4}} << INT_MAX;
+        QTest::newRow("accents are one unit each")
+            << QStringLiteral("ő") << QStringLiteral("őrző") << QList<ui::MarkRange>{{0, 1}, {3, 1}}
+            << INT_MAX;
+        QTest::newRow("combining accent") << QStringLiteral("e_") << QStringLiteral("ke\u0301p")
+                                          << QList<ui::MarkRange>{{1, 2}} << INT_MAX;
         QTest::newRow("after a lone surrogate")
             << QStringLiteral("a") << QString(QChar(0xd800)) + QStringLiteral("a")
-            << QList<ui::MarkRange>{{1, 1}};
+            << QList<ui::MarkRange>{{1, 1}} << INT_MAX;
         QTest::newRow("NUL ends the text")
             << QStringLiteral("a") << QStringLiteral("a") + QChar(0) + QStringLiteral("a")
-            << QList<ui::MarkRange>{{0, 1}};
+            << QList<ui::MarkRange>{{0, 1}} << INT_MAX;
         QTest::newRow("empty search")
-            << QString() << QStringLiteral("abc") << QList<ui::MarkRange>{};
+            << QString() << QStringLiteral("abc") << QList<ui::MarkRange>{} << INT_MAX;
+        QTest::newRow("only those starting before the limit")
+            << QStringLiteral("kép") << QStringLiteral("kép kép kép")
+            << QList<ui::MarkRange>{{0, 3}, {4, 3}} << 5;
+        QTest::newRow("the last one runs past the limit")
+            << QStringLiteral("a%z") << QStringLiteral("abbbz az") << QList<ui::MarkRange>{{0, 5}}
+            << 2;
+        QTest::newRow("a limit inside a pair")
+            << QStringLiteral("_") << face + face << QList<ui::MarkRange>{{0, 2}} << 1;
+        QTest::newRow("a limit of nothing")
+            << QStringLiteral("a") << QStringLiteral("a") << QList<ui::MarkRange>{} << 0;
     }
 
     void utf16Ranges()
@@ -280,7 +292,8 @@ private slots:
         QFETCH(QString, searchText);
         QFETCH(QString, text);
         QFETCH(QList<ui::MarkRange>, ranges);
-        const QList<ui::MarkRange> found = ui::SearchMarks(searchText).in(text);
+        QFETCH(int, startBefore);
+        const QList<ui::MarkRange> found = ui::SearchMarks(searchText).in(text, startBefore);
         QCOMPARE(found.size(), ranges.size());
         for (qsizetype i = 0; i < found.size(); ++i) {
             QCOMPARE(found[i].start, ranges[i].start);

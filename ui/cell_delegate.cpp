@@ -6,8 +6,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -69,6 +71,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     cell.text.clear();
     QColor textColour =
         cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    QColor background = cell.palette.color(group, QPalette::Base); // what a mark stands on
     if (selected && !gridHasFocus) {
         cell.state &= ~QStyle::State_Selected;
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
@@ -76,6 +79,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                         cell.palette.color(group, QPalette::Highlight), 0.3);
         painter->fillRect(cell.rect, fill);
         textColour = look::readableFor(cell.palette.color(group, QPalette::Text), fill, cell.font);
+        background = fill;
     } else if (selected) {
         // The selection's own pair is not always readable (Fusion's white on light blue): the
         // fill darkens or lightens until it is.
@@ -83,6 +87,7 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QColor fill = look::readableFor(highlight, textColour, cell.font);
         cell.palette.setColor(group, QPalette::Highlight, fill);
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        background = fill;
     } else {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
     }
@@ -93,9 +98,11 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->setPen(textColour);
     // Cut at the cell's edge, as the stock delegate cuts, not at the text's margin.
     painter->setClipRect(cell.rect);
-    painter->drawText(cell.rect.adjusted(margin, 0, -margin, 0),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                      text);
+    const QRect textArea = cell.rect.adjusted(margin, 0, -margin, 0);
+    if (!drawMarkedText(painter, cell, textArea, text, index, group, background))
+        painter->drawText(textArea,
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                          text);
     if (selected && gridHasFocus) {
         // In the window's text colour, which stands out from both the fill and the grid's base.
         painter->setPen(QPen(QApplication::palette(widget).color(group, QPalette::WindowText), 2));
@@ -103,6 +110,76 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         painter->drawRect(QRectF(cell.rect).adjusted(1, 1, -1, -1));
     }
     painter->restore();
+}
+
+QList<MarkRange> CellDelegate::marksShown(const QModelIndex &index, qsizetype shownLength) const
+{
+    QList<MarkRange> shown;
+    if (m_marks.isEmpty())
+        return shown;
+    // Found in the whole text, not in the part drawn: a match that runs past the cut is still
+    // marked as far as it shows.
+    for (const MarkRange &mark : m_marks.in(index.data().toString(), int(shownLength)))
+        shown.append({mark.start, int(std::min<qsizetype>(mark.length, shownLength - mark.start))});
+    return shown;
+}
+
+bool CellDelegate::drawMarkedText(QPainter *painter, const QStyleOptionViewItem &cell,
+                                  const QRect &area, const QString &shown, const QModelIndex &index,
+                                  QPalette::ColorGroup group, const QColor &background) const
+{
+    const QList<MarkRange> marks = marksShown(index, shown.size());
+    if (marks.isEmpty())
+        return false;
+    const MarkLook &look = m_markLooks.look(cell.palette, group, background, cell.font);
+    // One line laid out as drawText lays it out, centred the same way, so the text stands
+    // where it stands in a cell without marks. It is shaped once: the marks' fills go down
+    // first, then the line in the cell's colour, and where the mark's text has a colour of its
+    // own, its glyphs are drawn again in it. (Formats or selections of the layout would shape or
+    // draw the whole line again for every mark.)
+    QTextLayout layout(shown, cell.font, painter->device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true); // kept, not shaped again by each measure and each drawing
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(area.width());
+    layout.endLayout();
+    const QPointF origin(area.left(), area.top() + (area.height() - line.height()) / 2);
+
+    const QFontMetricsF metrics(cell.font);
+    const qreal underlineTop = origin.y() + line.ascent() + metrics.underlinePos();
+    const qreal thickness = std::max<qreal>(1, metrics.lineWidth());
+    const int visibleRight = m_view->viewport()->width();
+    const bool ownColour = look.text != painter->pen().color();
+    qsizetype drawn = 0; // the marks that can show
+    QRegion filled;
+    for (const MarkRange &mark : marks) {
+        const qreal left = origin.x() + line.cursorToX(mark.start);
+        if (left >= visibleRight)
+            break;
+        const qreal right = origin.x() + line.cursorToX(mark.start + mark.length);
+        const QRectF fill(left, origin.y(), right - left, line.height());
+        painter->fillRect(fill, look.fill);
+        painter->fillRect(QRectF(left, underlineTop, right - left, thickness), look.underline);
+        if (ownColour)
+            filled += fill.toAlignedRect();
+        ++drawn;
+    }
+    if (!ownColour) {
+        layout.draw(painter, origin);
+        return true;
+    }
+    painter->save();
+    painter->setClipRegion(QRegion(cell.rect) - filled, Qt::IntersectClip);
+    layout.draw(painter, origin);
+    painter->restore();
+    painter->setPen(look.text);
+    for (const MarkRange &mark : marks.first(drawn))
+        for (const QGlyphRun &glyphs : layout.glyphRuns(mark.start, mark.length))
+            painter->drawGlyphRun(origin, glyphs);
+    return true;
 }
 
 } // namespace ui

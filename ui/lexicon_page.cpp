@@ -100,7 +100,11 @@ void LexiconPage::configureGrid()
     DBGrid1->setWordWrap(false);
     DBGrid1->setTextElideMode(Qt::ElideNone);
     DBGrid1->setCornerButtonEnabled(false);
-    DBGrid1->setItemDelegate(new CellDelegate(DBGrid1));
+    auto *cells = new CellDelegate(DBGrid1);
+    DBGrid1->setItemDelegate(cells);
+    // The cells mark the matches of the search that made the result; the listing marks none.
+    connect(&m_source, &QAbstractItemModel::modelReset, cells,
+            [this, cells] { cells->setSearchMarks(SearchMarks(m_source.searchText())); });
 
     QHeaderView *titles = DBGrid1->horizontalHeader();
     titles->setFont(titleFont);

@@ -60,9 +60,26 @@ MarkLook markLook(const QPalette &palette, QPalette::ColorGroup group, const QCo
             return std::min(look::contrastRatio(line, background),
                             look::contrastRatio(line, look.fill));
         };
-        look.underline = least(Qt::black) >= least(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+        look.underline =
+            least(Qt::black) >= least(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
     }
     return look;
+}
+
+const MarkLook &MarkLookCache::look(const QPalette &palette, QPalette::ColorGroup group,
+                                    const QColor &background, const QFont &font)
+{
+    Key key{palette.color(group, QPalette::Highlight).rgba(),
+            palette.color(group, QPalette::HighlightedText).rgba(),
+            palette.color(group, QPalette::Text).rgba(),
+            palette.color(group, QPalette::Base).rgba(),
+            background.rgba(),
+            font};
+    if (key != m_key) {
+        m_look = markLook(palette, group, background, font);
+        m_key = std::move(key);
+    }
+    return m_look;
 }
 
 } // namespace ui

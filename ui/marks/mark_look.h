@@ -3,9 +3,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 
-class QFont;
+#include <optional>
 
 namespace ui {
 
@@ -28,5 +29,22 @@ MarkLook markLook(const QPalette &palette, QPalette::ColorGroup group, const QCo
                   const QFont &font);
 MarkLook markLook(const QPalette &palette, QPalette::ColorGroup group, const QColor &background,
                   const QFont &font, MarkColours colours);
+
+// The last look asked for, kept: every cell of a grid asks for the same one or two, and working
+// one out measures colours many times over.
+class MarkLookCache {
+public:
+    const MarkLook &look(const QPalette &palette, QPalette::ColorGroup group,
+                         const QColor &background, const QFont &font);
+
+private:
+    struct Key {
+        QRgb highlight, highlightedText, text, base, background;
+        QFont font;
+        bool operator==(const Key &) const = default;
+    };
+    std::optional<Key> m_key;
+    MarkLook m_look;
+};
 
 } // namespace ui

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <climits>
+
 namespace ui {
 
 struct MarkRange {
@@ -22,7 +24,9 @@ public:
     explicit SearchMarks(const QString &searchText = {});
 
     bool isEmpty() const;
-    QList<MarkRange> in(const QString &text) const;
+    // The ranges that start before startBefore (UTF-16 units), so a text cut where the screen
+    // ends is looked through only as far as it shows, and its last range may run past the cut.
+    QList<MarkRange> in(const QString &text, int startBefore = INT_MAX) const;
 
 private:
     store::LikeSpans m_spans;
