@@ -123,15 +123,17 @@ def expect_find_bar_read(entry):
         and labelled_by(n, FIND_CAPTION)))
     if box.queryText().getText(0, -1) != SEARCH_TEXT:
         fail("the find bar's box holds %r, not the search text" % box.queryText().getText(0, -1))
+    # A label, or on Qt 6.4 a notification, which Orca speaks each time it is shown again.
     count = wait_for("the find bar's count", lambda: find(
-        entry, lambda n: n.getRole() == pyatspi.ROLE_LABEL and " / " in n.name))
+        entry, lambda n: n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_NOTIFICATION)
+        and " / " in n.name))
     total = count.name.split(" / ")[1]
-    print("find bar: the box labelled %r, the count %r, the box's description %r"
-          % (FIND_CAPTION, count.name, box.description))
+    print("find bar: the box labelled %r, the count %r (%s)"
+          % (FIND_CAPTION, count.name, count.getRoleName()))
     subprocess.run(["xdotool", "key", "Return"], check=True)
     expected = "%d / %s" % (2 if int(total) > 1 else 1, total)
     wait_for("the count %s after Return" % expected, lambda: count.name == expected)
-    print("find bar: Return, the count %r, the box's description %r" % (count.name, box.description))
+    print("find bar: Return, the count %r" % count.name)
 
 
 def press(node):
