@@ -201,6 +201,18 @@ private slots:
             program->form2,
             {whole(fixtures::child<QLabel>(program->form2, "Panel1"), 3),
              whole(fixtures::child<QPlainTextEdit>(program->form2, "Memo1")->viewport())});
+
+        // Its find bar, opened with a text that marks nothing in the meaning.
+        program->form2->setEntry({"Kifejezés", "Jelentése, hosszan.", 1}, QStringLiteral("zzz"));
+        program->form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form2));
+        QTest::keyClick(fixtures::child<QWidget>(program->form2, "Memo1"), Qt::Key_F,
+                        Qt::ControlModifier);
+        QList<Text> findBar;
+        for (const char *part : {"FindCaption", "FindCount", "FindPrevious", "FindNext"})
+            findBar.append(whole(fixtures::child<QWidget>(program->form2, part), 2));
+        findBar.append(whole(fixtures::child<QWidget>(program->form2, "FindText"), 3));
+        expectReadable(program->form2, findBar);
         program->form2->hide();
     }
 };

@@ -158,6 +158,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), target);
     }
 
+    // The entry window's find bar opens within the window and the screen, its box in sight,
+    // and the window keeps its size.
+    void theFindBarOpensWithinTheWindow()
+    {
+        showEntryWindow();
+        ui::TForm2 *window = program->form2;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *meaning = fixtures::child<QWidget>(window, "Memo1");
+        meaning->setFocus();
+        const QSize before = window->size();
+        QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
+        const auto *bar = fixtures::child<QWidget>(window, "FindBar");
+        const auto *box = fixtures::child<QLineEdit>(window, "FindText");
+        QVERIFY(bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTRY_VERIFY(inSight(window, box));
+        QVERIFY(inSight(window, bar));
+        QCOMPARE(window->size(), before);
+        const QRect barOnScreen(bar->mapToGlobal(QPoint()), bar->size());
+        QVERIFY(window->screen()->availableGeometry().contains(barOnScreen));
+        QVERIFY(window->screen()->availableGeometry().contains(frameRect(window)));
+    }
+
     // A window system may maximise a window without a maximise box all the same; it goes back.
     void neitherWindowStaysMaximised()
     {

@@ -5,6 +5,9 @@
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
 #include "ui/decorative_frame.h"
+#include "ui/entry_marks.h"
+#include "ui/find_bar.h"
+#include "ui/marked_heading.h"
 #include "ui/meaning_box.h"
 #include "ui/window_fit.h"
 #include "ui/window_placement.h"
@@ -15,8 +18,6 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPlainTextEdit>
 
 namespace ui {
 namespace {
@@ -40,7 +41,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     client->setFixedSize(size());
     new WindowFit(this, client, [this](QWidget *holder) { holder->setParent(this); });
 
-    Panel1 = new QLabel(QStringLiteral("Panel1"), client);
+    Panel1 = new MarkedHeading(QStringLiteral("Panel1"), client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(0, 0, 410, 41);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -75,6 +76,9 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Panel1->setAccessibleDescription(QStringLiteral("Kifejezés"));
     Memo1->setAccessibleDescription(QStringLiteral("Jelentés"));
 
+    m_marks = new EntryMarks(this, Panel1, Memo1);
+    m_findBar = new FindBar(*m_marks, Memo1, client);
+
     m_zoom = new zoom::ZoomKeys(Memo1, [this](int level) { showAtZoom(level); });
     m_zoom->watchWheel(Memo1->viewport());
     connect(m_zoom, &zoom::ZoomKeys::levelChanged, this, &TForm2::zoomLevelChanged);
@@ -103,8 +107,9 @@ void TForm2::fitHeading()
     Panel1->setFont(platform::tahoma(pixels, true, true));
 }
 
-void TForm2::setEntry(const store::LexiconEntry &entry)
+void TForm2::setEntry(const store::LexiconEntry &entry, const QString &searchText)
 {
+    m_findBar->close(false); // each entry starts with the bar closed
     Panel1->clear();
     Memo1->clear();
     Panel1->setText(QString::fromStdString(entry.term));
@@ -113,6 +118,7 @@ void TForm2::setEntry(const store::LexiconEntry &entry)
     Memo1->setAccessibleName(Panel1->text());
     Memo1->setPlainText(QString::fromStdString(entry.meaning));
     Memo1->moveCursor(QTextCursor::Start);
+    m_marks->markBySearch(searchText);
 }
 
 void TForm2::keyPressEvent(QKeyEvent *event)
@@ -137,9 +143,9 @@ void TForm2::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
-void TForm2::showEntry(const store::LexiconEntry &entry)
+void TForm2::showEntry(const store::LexiconEntry &entry, const QString &searchText)
 {
-    setEntry(entry);
+    setEntry(entry, searchText);
     centerOnScreen(this);
     exec();
 }

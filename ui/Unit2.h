@@ -6,22 +6,27 @@
 //   Panel1     the heading: the entry's term
 //   Panel2     the frame round the meaning
 //     Memo1    the entry's meaning, wrapped, read-only; the caret still moves to read it
+//   FindBar    the find bar at the foot (Ctrl+F), hidden until it is asked for
 // The main window's components, some of them also named Panel1 and Panel2, are listed in
 // ui/Unit1.h.
 
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
-class QLabel;
 class QFrame;
-class QPlainTextEdit;
 
 namespace store {
 struct LexiconEntry;
 }
 
 namespace ui {
+
+class EntryMarks;
+class FindBar;
+class MarkedHeading;
+class MeaningBox;
 
 namespace zoom {
 class ZoomKeys;
@@ -34,10 +39,11 @@ class TForm2 : public QDialog {
 public:
     explicit TForm2(QWidget *parent = nullptr);
 
-    // Fills the window with the entry and shows it modally until the user closes it.
-    void showEntry(const store::LexiconEntry &entry);
+    // Fills the window with the entry and shows it modally until the user closes it. The text
+    // of the search that found it, if any, is marked in the heading and the meaning.
+    void showEntry(const store::LexiconEntry &entry, const QString &searchText = {});
     // The filling step alone, for callers that show the window themselves.
-    void setEntry(const store::LexiconEntry &entry);
+    void setEntry(const store::LexiconEntry &entry, const QString &searchText = {});
 
 signals:
     // The user zoomed the heading and the meaning to this level.
@@ -51,9 +57,11 @@ private:
     void showAtZoom(int level);
     void fitHeading();
 
-    QLabel *Panel1;
+    MarkedHeading *Panel1;
     QFrame *Panel2;
-    QPlainTextEdit *Memo1;
+    MeaningBox *Memo1;
+    EntryMarks *m_marks;
+    FindBar *m_findBar;
     zoom::ZoomKeys *m_zoom;
 };
 

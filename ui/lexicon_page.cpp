@@ -217,7 +217,7 @@ bool LexiconPage::eventFilter(QObject *watched, QEvent *event)
 void LexiconPage::DBGrid1DblClick()
 {
     if (m_entryWindow)
-        m_entryWindow->showEntry(m_source.currentEntry());
+        m_entryWindow->showEntry(m_source.currentEntry(), m_source.searchText());
 }
 
 } // namespace ui

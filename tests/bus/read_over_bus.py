@@ -5,8 +5,9 @@
 accessibility bus, then the program in a scratch folder, and checks that these can be read:
 the hit count after start-up and after a search, the grid's table with exactly that many rows
 each time, the search page's caption once and no bare frame, the term in the entry window and no
-bare frame there, the end of its meaning without a warning, and both status panels inside a
-status bar. Exits non-zero, naming what could not be read.
+bare frame there, the end of its meaning without a warning, F3 selecting a mark of the search
+text that is a run of its own, the find bar's box named by its caption and its count, and both
+status panels inside a status bar. Exits non-zero, naming what could not be read.
 """
 import os
 import subprocess
@@ -23,6 +24,7 @@ from atspi_tree import (  # noqa: E402
 SEARCH_TEXT = sys.argv[2] if len(sys.argv) > 2 else "függvény"
 COUNT_CAPTION = "Keresés eredménye /találat/:"
 ENTRY_CAPTION = " Találat:"
+FIND_CAPTION = "Keresés a szövegben:"
 
 
 def fail(message):
@@ -84,6 +86,52 @@ def finish_reading_all(meaning, program_output):
     if "QTextCursor" in said:
         fail("the program warned at the end of the meaning: " + said.strip())
     print("end of the meaning: %d characters, the caret at the end, no warning" % end)
+
+
+def expect_f3_selects_a_mark(meaning):
+    """F3 from the end of the meaning goes round to its first mark and selects it; the mark is
+    a run of attributes of its own, its fill and its line, and the text stays the plain text."""
+    text = meaning.queryText()
+    plain = text.getText(0, -1)
+    subprocess.run(["xdotool", "key", "F3"], check=True)
+    start, end = wait_for("a selection after F3", lambda: (lambda s: s if s[1] > s[0] else None)(
+        text.getSelection(0)))
+    if text.caretOffset != end:
+        fail("after F3 the caret stands at %d, not at the end of the mark %d-%d"
+             % (text.caretOffset, start, end))
+    if text.getText(start, end).casefold() != SEARCH_TEXT.casefold():
+        fail("F3 selected %r, not the search text %r" % (text.getText(start, end), SEARCH_TEXT))
+    pairs, run_start, run_end = text.getAttributeRun(start, False)
+    attributes = dict(pair.split(":", 1) for pair in pairs)
+    if (attributes.get("underline") != "single" or "bg-color" not in attributes
+            or (run_start, run_end) != (start, end)):
+        fail("the mark at %d-%d is no run of its own: %r over %d-%d"
+             % (start, end, attributes, run_start, run_end))
+    if text.getText(0, -1) != plain:
+        fail("the meaning's text changed with its marks")
+    print("F3: the mark at %d-%d selected, a run of %r" % (start, end, attributes))
+
+
+def expect_find_bar_read(entry):
+    """Ctrl+F opens the find bar: its box is named by its caption, holds the search text, and
+    the count is on the screen as text; Return goes on to the next mark."""
+    subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
+    box = wait_for("the find bar's box", lambda: find(
+        entry, lambda n: n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+        and labelled_by(n, FIND_CAPTION)))
+    if box.queryText().getText(0, -1) != SEARCH_TEXT:
+        fail("the find bar's box holds %r, not the search text" % box.queryText().getText(0, -1))
+    # A label, or on Qt 6.4 a notification, which Orca speaks each time it is shown again.
+    count = wait_for("the find bar's count", lambda: find(
+        entry, lambda n: n.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_NOTIFICATION)
+        and " / " in n.name))
+    total = count.name.split(" / ")[1]
+    print("find bar: the box labelled %r, the count %r (%s)"
+          % (FIND_CAPTION, count.name, count.getRoleName()))
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    expected = "%d / %s" % (2 if int(total) > 1 else 1, total)
+    wait_for("the count %s after Return" % expected, lambda: count.name == expected)
+    print("find bar: Return, the count %r" % count.name)
 
 
 def press(node):
@@ -176,7 +224,10 @@ def main():
         meaning = wait_for("the meaning", lambda: find(
             entry, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == first_term))
         finish_reading_all(meaning, program_output)
-        print("PASS: the count, the term and both status panels are read over the bus")
+        expect_f3_selects_a_mark(meaning)
+        expect_find_bar_read(entry)
+        print("PASS: the count, the term, a mark, the find bar and both status panels are read "
+              "over the bus")
     finally:
         ferdolin.terminate()
         ferdolin.wait(10)

@@ -210,6 +210,34 @@ def spoken_count(said, what):
     fail("%s: Orca said no hit count; it said %r" % (what, said))
 
 
+def expect_marks_and_find_bar(orca, meaning):
+    """From the end of the meaning, F3 goes round to the first mark of the search text and Orca
+    speaks it on its line; Ctrl+F opens the find bar, whose box Orca names by its caption with
+    the count; Return goes on, and Orca speaks the new count; Escape goes back to the meaning."""
+    said = step("F3: the first mark", orca.key("F3"))
+    start, end = meaning.getSelection(0)
+    if meaning.getText(start, end).casefold() != SEARCH_TEXT.casefold():
+        fail("F3 selected %r, not the search text" % meaning.getText(start, end))
+    line = meaning.getTextAtOffset(start, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+    # Orca speaks a selection as "... selected"; the line comes as an announcement, which Qt
+    # has from 6.8 on.
+    qt = tuple(int(part) for part in application().get_toolkit_version().split(".")[:2])
+    if qt >= (6, 8):
+        expect(said, line, "the line of the mark F3 went to")
+    else:
+        expect(said, meaning.getText(start, end), "the mark F3 went to")
+        print("Qt %d.%d: Orca speaks the selected mark, not its line" % qt)
+    said = step("Ctrl+F: the find bar", orca.key("ctrl+f"))
+    expect(said, "Keresés a szövegben:", "the find bar's box by its caption")
+    count = next((line for line in said if re.search(r"\d+ / \d+", line)), None)
+    if count is None:
+        fail("the find bar's count is not spoken: %r" % said)
+    total = int(re.search(r"\d+ / (\d+)", count).group(1))
+    said = step("Return: the next mark", orca.key("Return"))
+    expect(said, "%d / %d" % (2 if total > 1 else 1, total), "the count after Return")
+    said = step("Escape: back to the meaning", orca.key("Escape"))
+
+
 def main():
     with OrcaSession(sys.argv[1]) as orca:
         step("start", orca.start())
@@ -268,6 +296,8 @@ def main():
                  % (meaning.caretOffset, meaning.characterCount))
         if "QTextCursor" in orca.program_output():
             fail("Say All to the end made the program warn: " + orca.program_output().strip())
+
+        expect_marks_and_find_bar(orca, meaning)
 
         said = step("Alt+F4: close the entry", orca.key("alt+F4"))
         expect(said, term, "back in the grid on the first hit")

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -180,11 +181,39 @@ void AccessibleMeaningBox::scrollToSubstring(int startIndex, int endIndex)
 
 QString AccessibleMeaningBox::attributes(int offset, int *startOffset, int *endOffset) const
 {
-    // Plain text in one font: one run over the whole text, with nothing to tell of it.
-    (void)offset;
+    // The text is plain, in one font; only the marks drawn over it (extra selections, which Qt's
+    // own interface does not see) make runs of their own. Between them a run has nothing to tell.
     *startOffset = 0;
     *endOffset = characterCount();
+    for (const QTextEdit::ExtraSelection &mark : box()->extraSelections()) {
+        const int start = mark.cursor.selectionStart();
+        const int end = mark.cursor.selectionEnd();
+        if (offset >= end) {
+            *startOffset = std::max(*startOffset, end);
+        } else if (offset < start) {
+            *endOffset = std::min(*endOffset, start);
+        } else {
+            *startOffset = start;
+            *endOffset = end;
+            return markAttributes(mark.format);
+        }
+    }
     return QString();
+}
+
+QString AccessibleMeaningBox::markAttributes(const QTextCharFormat &format)
+{
+    // In IAccessible2's names, which are Qt's: its AT-SPI bridge turns these into "bg-color",
+    // "fg-color" and "underline", and passes on no name it does not know, so a mark is told by
+    // how it is drawn.
+    const auto colour = [](const QColor &colour) {
+        return QStringLiteral("rgb(%1,%2,%3)")
+            .arg(colour.red())
+            .arg(colour.green())
+            .arg(colour.blue());
+    };
+    return QStringLiteral("background-color:%1;color:%2;text-underline-type:single;")
+        .arg(colour(format.background().color()), colour(format.foreground().color()));
 }
 
 } // namespace ui::accessibility

@@ -7,6 +7,7 @@
 #include <utility>
 
 class QPlainTextEdit;
+class QTextCharFormat;
 class QTextCursor;
 
 namespace ui::accessibility {
@@ -15,6 +16,7 @@ namespace ui::accessibility {
 // with every offset a screen reader names kept within the text. Qt's own moves a text cursor to
 // the offset as it comes, and one past the end, which Orca names when it has read all to the
 // end (it asks for the character at the end), is refused with a warning on the program's output.
+// The marks drawn over the text are runs of attributes of their own.
 class AccessibleMeaningBox : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleMeaningBox(QPlainTextEdit *box);
@@ -52,6 +54,8 @@ private:
     // The unit of the kind (character, word, line, ...) that holds the offset.
     std::pair<int, int> unitAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
     QString textOfUnit(std::pair<int, int> unit, int *startOffset, int *endOffset) const;
+    // A mark's run: how it is drawn, its fill, its text's colour and the line under it.
+    static QString markAttributes(const QTextCharFormat &format);
 };
 
 } // namespace ui::accessibility
