@@ -40,19 +40,22 @@ void noteTextAndFocus(QAccessibleEvent *event)
     }
     case QAccessible::TextInserted: {
         const auto *insert = static_cast<QAccessibleTextInsertEvent *>(event);
-        textNotices << TextNotice{event->type(), {}, insert->textInserted(),
-                                  insert->cursorPosition()};
+        textNotices << TextNotice{
+            event->type(), {}, insert->textInserted(), insert->cursorPosition()};
         break;
     }
     case QAccessible::TextRemoved: {
         const auto *remove = static_cast<QAccessibleTextRemoveEvent *>(event);
-        textNotices << TextNotice{event->type(), remove->textRemoved(), {},
-                                  remove->cursorPosition()};
+        textNotices << TextNotice{
+            event->type(), remove->textRemoved(), {}, remove->cursorPosition()};
         break;
     }
     case QAccessible::TextCaretMoved:
         textNotices << TextNotice{
-            event->type(), {}, {}, static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition()};
+            event->type(),
+            {},
+            {},
+            static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition()};
         break;
     case QAccessible::Focus:
         if (QAccessibleInterface *face = event->accessibleInterface())
@@ -144,32 +147,32 @@ private slots:
         QTest::addColumn<QStringList>("remembered");
         const QStringList threeSearches = {"search:alma", "search:körte", "search:szilva"};
         QTest::newRow("newest first, stopping at either end")
-            << threeSearches + QStringList{"up=körte", "up=alma", "up=alma", "down=körte",
-                                           "down=szilva", "down=szilva"}
+            << threeSearches + QStringList{"up=körte",   "up=alma",     "up=alma",
+                                           "down=körte", "down=szilva", "down=szilva"}
             << QStringList{"szilva", "körte", "alma"};
         QTest::newRow("from an empty box the newest first, and back to the empty box")
-            << threeSearches + QStringList{"set:", "up=szilva", "up=körte", "down=szilva",
-                                           "down=", "down="}
+            << threeSearches +
+                   QStringList{"set:", "up=szilva", "up=körte", "down=szilva", "down=", "down="}
             << QStringList{"szilva", "körte", "alma"};
         QTest::newRow("a repeat moves to the top, standing once")
-            << QStringList{"search:alma", "search:körte", "search:alma", "set:", "up=alma",
-                           "up=körte", "up=körte"}
+            << QStringList{"search:alma", "search:körte", "search:alma", "set:",
+                           "up=alma",     "up=körte",     "up=körte"}
             << QStringList{"alma", "körte"};
         QTest::newRow("the text being typed comes back below the newest")
-            << QStringList{"search:alma", "search:körte", "set:kö", "up=körte", "up=alma",
-                           "down=körte", "down=kö"}
+            << QStringList{"search:alma", "search:körte", "set:kö", "up=körte",
+                           "up=alma",     "down=körte",   "down=kö"}
             << QStringList{"körte", "alma"};
         QTest::newRow("typing after recalling makes that the text being typed")
-            << QStringList{"search:alma", "search:körte", "set:", "up=körte", "up=alma",
-                           "type:fa", "down=almafa", "up=körte", "up=alma", "down=körte",
-                           "down=almafa"}
+            << QStringList{"search:alma", "search:körte", "set:",        "up=körte",
+                           "up=alma",     "type:fa",      "down=almafa", "up=körte",
+                           "up=alma",     "down=körte",   "down=almafa"}
             << QStringList{"körte", "alma"};
         QTest::newRow("the empty search is no line to recall")
             << QStringList{"search:", "search:alma", "search:", "set:", "up=alma", "up=alma"}
             << QStringList{"alma"};
         QTest::newRow("texts differing in case or blanks are searches of their own")
-            << QStringList{"search:ABC", "search:abc", "search: abc", "set:", "up= abc",
-                           "up=abc", "up=ABC"}
+            << QStringList{"search:ABC", "search:abc", "search: abc", "set:",
+                           "up= abc",    "up=abc",     "up=ABC"}
             << QStringList{" abc", "abc", "ABC"};
         QTest::newRow("the reset empties the box and keeps the list")
             << threeSearches + QStringList{"up=körte", "reset", "up=szilva", "down="}
@@ -197,8 +200,8 @@ private slots:
                 backToTheBox();
                 QCOMPARE(Edit1->text(), QString());
             } else {
-                QTest::keyClick(Edit1, step.startsWith(QLatin1String("up")) ? Qt::Key_Up
-                                                                            : Qt::Key_Down);
+                QTest::keyClick(Edit1,
+                                step.startsWith(QLatin1String("up")) ? Qt::Key_Up : Qt::Key_Down);
                 QVERIFY2(Edit1->text() == argument,
                          qPrintable(step + QStringLiteral(": the box holds ") + Edit1->text()));
                 // The caret at the end, as a shell leaves it, and nothing selected.
@@ -224,7 +227,8 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<QString>("upAfter"); // the text that Up brings next
-        QTest::newRow("Return on the newest") << QList<int>{Qt::Key_Return} << "szilva" << "körte";
+        QTest::newRow("Return on the newest") << QList<int>{Qt::Key_Return} << "szilva"
+                                              << "körte";
         QTest::newRow("keypad Enter on the oldest")
             << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter} << "alma"
             << "alma";
@@ -232,9 +236,11 @@ private slots:
             << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << "körte"
             << "alma";
         QTest::newRow("Escape closes, the box as it was")
-            << QList<int>{Qt::Key_Down, Qt::Key_Escape} << "" << "szilva";
+            << QList<int>{Qt::Key_Down, Qt::Key_Escape} << ""
+            << "szilva";
         QTest::newRow("Alt+Up closes, the box as it was")
-            << QList<int>{Qt::Key_Down, (Qt::AltModifier | Qt::Key_Up).toCombined()} << "" << "szilva";
+            << QList<int>{Qt::Key_Down, (Qt::AltModifier | Qt::Key_Up).toCombined()} << ""
+            << "szilva";
     }
     void theListPicksOrClosesByKeyboard()
     {
@@ -254,6 +260,10 @@ private slots:
         QCOMPARE(list->geometry().topLeft(), Edit1->mapToGlobal(QPoint(0, Edit1->height())));
         QCOMPARE(list->width(), Edit1->width());
         QVERIFY(list->visualItemRect(list->item(2)).bottom() < list->viewport()->height());
+        // Each row holds its text whole, accents and descenders too.
+        const QRect glyphs = QFontMetrics(list->font()).tightBoundingRect(QStringLiteral("ŐÉgyp"));
+        QVERIFY2(glyphs.height() <= list->visualItemRect(list->item(0)).height(),
+                 qPrintable(QString::number(list->visualItemRect(list->item(0)).height())));
 
         for (int key : keys)
             QTest::keyClick(list, Qt::Key(key & ~Qt::KeyboardModifierMask),

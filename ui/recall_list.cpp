@@ -26,15 +26,19 @@ RecallList::RecallList(QWidget *box) : QListWidget(box), m_box(box)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideRight);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        pick(row(item));
-    });
+    connect(this, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { pick(row(item)); });
 }
 
 void RecallList::open(const QStringList &texts, int current)
 {
     clear();
     addItems(texts);
+    // The design's Tahoma reports a line lower than its accents and descenders reach, so a row
+    // of its own height cuts them off; a row as tall as the box's text line holds them.
+    const int rowHeight = std::max(sizeHintForRow(0), m_box->contentsRect().height() - 2);
+    for (int row = 0; row < count(); ++row)
+        item(row)->setSizeHint(QSize(0, rowHeight));
     setCurrentRow(std::clamp(current, 0, count() - 1));
     setGeometry(placeUnder(m_box));
     setFocus(Qt::PopupFocusReason); // taken with the window
