@@ -14,7 +14,7 @@ each reads every plain line of its page, the lexicon page's rows in sight under 
 with no "row header", the search page's caption once with the box after it (empty, too), no bare
 "frame" anywhere, and speaks soon after KP_Subtract (each time is printed). Last, the search text
 recalled in the search box: Up speaks it, Down brings back what was typed, Alt+Down speaks it in
-the list, where am I there its place, and Return picks it. The counts and the
+the list, and Return picks it. The counts and the
 terms are read over the accessibility bus, so the walk holds for whatever lexicon the program
 carries.
 """
@@ -232,13 +232,10 @@ def recall_the_search_text(orca):
         fail("Up in the search box spoke the text it replaced: %r" % said)
     said = step("Down: what was typed", orca.key("Down"))
     expect(said, "xy", "Down back to the text typed")
+    # Orca 48 names the list too ("Korábbi keresések List with 1 item"); Orca 43 speaks the text
+    # alone, and its where am I, KP_Enter, reaches the list as Enter under Orca 48.
     said = step("Alt+Down: the list", orca.key("alt+Down"))
     expect(said, SEARCH_TEXT, "the search text chosen in the list Alt+Down opens")
-    # Orca 43 names neither the list nor its window here, though both are on the bus (the
-    # list's name there is "Korábbi keresések"); where am I tells the user what they are in.
-    said = step("where am I in the list", orca.key("KP_Enter"))
-    expect(said, "list item", "where am I in the list")
-    expect(said, "1 of 1", "where am I in the list")
     said = step("Return: the text picked", orca.key("Return"))
     expect(said, SEARCH_TEXT, "the picked text in the box")
     typed = atspi_tree.search_box(application()).queryText().getText(0, -1)
