@@ -42,7 +42,7 @@ void SearchBox::showRecalled(const std::optional<QString> &recalled)
     if (!recalled)
         return;
     m_recalling = true;
-    setText(*recalled);
+    accessibility::replaceText(this, *recalled);
     m_recalling = false;
 }
 

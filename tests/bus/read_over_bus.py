@@ -8,8 +8,8 @@ accessibility bus, then the program in a scratch folder, and checks that these c
 the hit count after start-up and after a search, the grid's table with exactly that many rows
 each time, the search page's caption once and no bare frame, the term in the entry window and no
 bare frame there, the end of its meaning without a warning, both status panels inside a
-status bar, and the search text recalled with Up after the search: the change of the box's text
-and its caret at the end, and in the Alt+Down list the focus on that text. Exits non-zero, naming
+status bar, and the search text recalled with Up after the search: the change of the box's text,
+then its caret at the end, and in the Alt+Down list the focus on that text. Exits non-zero, naming
 what could not be read.
 """
 import os
@@ -173,6 +173,8 @@ def expect_search_text_recalled(app, searched):
         fail("Up told of no insertion of %r; the events: %r" % (searched, events))
     if not carets or carets[-1] != len(searched):
         fail("after Up the caret is told to be at %r, not at the end, %d" % (carets, len(searched)))
+    if events[-1][0] != "object:text-caret-moved":
+        fail("after Up the caret is told of before the new text: %r" % events)
     held = search_box(app).queryText().getText(0, -1)
     if held != searched:
         fail("after Up the box reads %r, not %r" % (held, searched))

@@ -225,13 +225,15 @@ def recall_the_search_text(orca):
         step("Shift+Tab towards the box", orca.key("shift+Tab"))
     else:
         fail("Shift+Tab does not reach the search box")
-    step("type a text not searched for over the one selected", orca.type("xy"))
+    # As long as the search text: the caret stays where it is, and is told of all the same.
+    typed = "kulcs"
+    step("type a text not searched for over the one selected", orca.type(typed))
     said = step("Up: the search text back", orca.key("Up"))
     expect(said, SEARCH_TEXT, "Up in the search box")
-    if "xy" in " ".join(said):
+    if typed in " ".join(said):
         fail("Up in the search box spoke the text it replaced: %r" % said)
     said = step("Down: what was typed", orca.key("Down"))
-    expect(said, "xy", "Down back to the text typed")
+    expect(said, typed, "Down back to the text typed")
     # Orca 48 names the list too ("Korábbi keresések List with 1 item"); Orca 43 speaks the text
     # alone, and its where am I, KP_Enter, reaches the list as Enter under Orca 48.
     said = step("Alt+Down: the list", orca.key("alt+Down"))
