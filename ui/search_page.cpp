@@ -113,6 +113,8 @@ template <typename Run> void SearchPage::runStatement(Run run)
 
 void SearchPage::BitBtn1Click()
 {
+    // Kept for recall even when the statement fails, so that the search can be tried again.
+    Edit1->rememberSearch();
     const QByteArray text = Edit1->text().toUtf8();
     runStatement([&] { m_source.runSearch(std::string_view(text.constData(), text.size())); });
 }

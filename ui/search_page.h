@@ -10,7 +10,6 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace platform {
@@ -20,6 +19,7 @@ class Dialogs;
 namespace ui {
 
 class DataSource;
+class SearchBox;
 
 // TabSheet2, "Keresés": search the whole lexicon for a piece of text, or go back to the
 // full listing. Either way the hit count is shown here and the lexicon page takes over.
@@ -43,7 +43,7 @@ private:
     void showCount();
 
     QLabel *Label10;
-    QLineEdit *Edit1;
+    SearchBox *Edit1;
     QPushButton *BitBtn1;
     QFrame *Panel1;
     QLabel *Label11;

@@ -6,8 +6,10 @@ accessibility bus, then the program in a scratch folder, and checks that these c
 the hit count after start-up and after a search, the grid's table with exactly that many rows
 each time, the search page's caption once and no bare frame, the term in the entry window and no
 bare frame there, the end of its meaning without a warning, F3 selecting a mark of the search
-text that is a run of its own, the find bar's box named by its caption and its count, and both
-status panels inside a status bar. Exits non-zero, naming what could not be read.
+text that is a run of its own, the find bar's box named by its caption and its count, both
+status panels inside a status bar, and the search text recalled with Up after the search: the
+change of the box's text, then its caret at the end, and in the Alt+Down list the focus on that
+text. Exits non-zero, naming what could not be read.
 """
 import os
 import subprocess
@@ -16,6 +18,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from atspi_tree import (  # noqa: E402
@@ -158,6 +161,86 @@ def expect_table_rows(app, count, when):
     return table
 
 
+def events_after(keys, kinds, quiet=1.5):
+    """The events of these kinds that the program sends after xdotool presses the keys, as
+    (kind, detail1, any_data, role, name) of their source, until it has been quiet a while."""
+    events = []
+
+    def note(event):
+        events.append((event.type, event.detail1, event.any_data, event.source.getRole(),
+                       event.source.name))
+
+    pyatspi.Registry.registerEventListener(note, *kinds)
+    try:
+        subprocess.run(["xdotool", "key", "--delay", "100"] + keys, check=True)
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + quiet
+        seen = 0
+        while time.monotonic() < deadline:
+            while context.iteration(False):
+                pass
+            if len(events) != seen:
+                seen = len(events)
+                deadline = time.monotonic() + quiet
+            time.sleep(0.05)
+    finally:
+        pyatspi.Registry.deregisterEventListener(note, *kinds)
+    return events
+
+
+def click_on(node):
+    x, y = centre_of(node)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def page_tab(app, name):
+    tab = find(app, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name == name)
+    if tab is None:
+        fail("no page tab %r" % name)
+    return tab
+
+
+def expect_search_text_recalled(app, searched):
+    """Up in the search box brings back the text searched for: a screen reader is told of the
+    box's new text and of the caret at its end. Alt+Down then opens the list with the focus on
+    that text, and Escape closes it."""
+    click_on(page_tab(app, "Keresés"))
+    box = wait_for("the search box on its page",
+                   lambda: (lambda b: b if b and b.getState().contains(pyatspi.STATE_SHOWING)
+                            else None)(search_box(app)))
+    box.queryEditableText().setTextContents("xyz")
+    click_on(box)
+    wait_for("the focus in the search box",
+             lambda: search_box(app).getState().contains(pyatspi.STATE_FOCUSED))
+    events = events_after(["Up"], ["object:text-changed", "object:text-caret-moved"])
+    inserted = [e[2] for e in events if e[0].startswith("object:text-changed:insert")]
+    carets = [e[1] for e in events if e[0] == "object:text-caret-moved"]
+    if searched not in inserted:
+        fail("Up told of no insertion of %r; the events: %r" % (searched, events))
+    if not carets or carets[-1] != len(searched):
+        fail("after Up the caret is told to be at %r, not at the end, %d" % (carets, len(searched)))
+    if events[-1][0] != "object:text-caret-moved":
+        fail("after Up the caret is told of before the new text: %r" % events)
+    held = search_box(app).queryText().getText(0, -1)
+    if held != searched:
+        fail("after Up the box reads %r, not %r" % (held, searched))
+    print("Up in the search box: %r inserted, the caret at %d" % (searched, carets[-1]))
+
+    events = events_after(["alt+Down"], ["object:state-changed:focused"])
+    focused = [e for e in events if e[1] == 1]
+    if not focused or focused[-1][3] != pyatspi.ROLE_LIST_ITEM or focused[-1][4] != searched:
+        fail("Alt+Down gave the focus to %r, not to the list item %r" % (focused, searched))
+    lists = [e for e in focused if e[3] == pyatspi.ROLE_LIST]
+    if not lists or lists[-1][4] != "Korábbi keresések":
+        fail("the list is not named \"Korábbi keresések\": %r" % focused)
+    events = events_after(["Escape"], ["object:state-changed:focused"])
+    if not search_box(app).getState().contains(pyatspi.STATE_FOCUSED):
+        fail("Escape did not give the focus back to the box: %r" % events)
+    print("Alt+Down: the focus on %r in the list %r; Escape back to the box"
+          % (searched, lists[-1][4]))
+    click_on(page_tab(app, "Lexikon"))
+
+
 def on_the_bus(process):
     """The program's accessible application; a program that has ended fails at once."""
     if process.poll() is not None:
@@ -201,6 +284,7 @@ def main():
         found = wait_for("the count after the search",
                          lambda: (lambda c: c if c not in (None, count) else None)(hit_count(app)))
         print("count after searching %r: %s" % (SEARCH_TEXT, found))
+        expect_search_text_recalled(app, SEARCH_TEXT)
         table = expect_table_rows(app, found, "after the search")
         first_term = wait_for("the first term in the grid", lambda: table.getAccessibleAt(0, 0).name)
         x, y = centre_of(table.getAccessibleAt(0, 0))
@@ -226,8 +310,8 @@ def main():
         finish_reading_all(meaning, program_output)
         expect_f3_selects_a_mark(meaning)
         expect_find_bar_read(entry)
-        print("PASS: the count, the term, a mark, the find bar and both status panels are read "
-              "over the bus")
+        print("PASS: the count, the term, a mark, the find bar, both status panels and a recalled "
+              "search text are read over the bus")
     finally:
         ferdolin.terminate()
         ferdolin.wait(10)

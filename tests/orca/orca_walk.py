@@ -10,7 +10,9 @@ page after a flat review on the lexicon page. Then a flat review on each page af
 the others, in three orders and by each way to a page (Ctrl+Tab, the menu, the tab bar, a search):
 each reads every plain line of its page, the lexicon page's rows in sight under the column titles
 with no "row header", the search page's caption once with the box after it (empty, too), no bare
-"frame" anywhere, and speaks soon after KP_Subtract (each time is printed). The counts and the
+"frame" anywhere, and speaks soon after KP_Subtract (each time is printed). Last, the search text
+recalled in the search box: Up speaks it, Down brings back what was typed, Alt+Down speaks it in
+the list, and Return picks it. The counts and the
 terms are read over the accessibility bus, so the walk holds for whatever lexicon the program
 carries.
 """
@@ -238,6 +240,37 @@ def expect_marks_and_find_bar(orca, meaning):
     said = step("Escape: back to the meaning", orca.key("Escape"))
 
 
+def recall_the_search_text(orca):
+    """From the grid to the search box, a new text typed over the one searched for, then Up, the
+    list, and back to what was typed."""
+    step("Ctrl+Tab to the search page", orca.key("ctrl+Tab"))
+    # The page gives the focus back where it was, the search button after the click on it.
+    for _ in range(3):
+        if atspi_tree.search_box(application()).getState().contains(pyatspi.STATE_FOCUSED):
+            break
+        step("Shift+Tab towards the box", orca.key("shift+Tab"))
+    else:
+        fail("Shift+Tab does not reach the search box")
+    # As long as the search text: the caret stays where it is, and is told of all the same.
+    typed = "kulcs"
+    step("type a text not searched for over the one selected", orca.type(typed))
+    said = step("Up: the search text back", orca.key("Up"))
+    expect(said, SEARCH_TEXT, "Up in the search box")
+    if typed in " ".join(said):
+        fail("Up in the search box spoke the text it replaced: %r" % said)
+    said = step("Down: what was typed", orca.key("Down"))
+    expect(said, typed, "Down back to the text typed")
+    # Orca 48 names the list too ("Korábbi keresések List with 1 item"); Orca 43 speaks the text
+    # alone, and its where am I, KP_Enter, reaches the list as Enter under Orca 48.
+    said = step("Alt+Down: the list", orca.key("alt+Down"))
+    expect(said, SEARCH_TEXT, "the search text chosen in the list Alt+Down opens")
+    said = step("Return: the text picked", orca.key("Return"))
+    expect(said, SEARCH_TEXT, "the picked text in the box")
+    typed = atspi_tree.search_box(application()).queryText().getText(0, -1)
+    if typed != SEARCH_TEXT:
+        fail("the search box holds %r after picking %r" % (typed, SEARCH_TEXT))
+
+
 def main():
     with OrcaSession(sys.argv[1]) as orca:
         step("start", orca.start())
@@ -327,8 +360,10 @@ def main():
         said = step("click: search again", orca.wait_for_speech(mark, hits, "the search"))
         expect(said, hits, "the hit count when the search lands on the lexicon page")
         flat_review(orca, "Lexikon", "after a search")
+        recall_the_search_text(orca)
         print("PASS: Orca reads the whole result's size, plain titles, the last entry, the count, "
-              "the first hit, the selected search text, the entry's term, and every page in flat review")
+              "the first hit, the selected search text, the entry's term, every page in flat "
+              "review, and a recalled search text")
 
 
 if __name__ == "__main__":

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2, 6.8.2: a line edit has a run per offset, its label's name too; goes when Qt fixes both.
+// Qt 6.4.2, 6.8.2: a line edit's runs, label's name, caret told first; goes as Qt fixes them.
 #pragma once
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
-#include <QLineEdit>
+
+class QLineEdit;
 
 namespace ui::accessibility {
 
@@ -12,8 +12,9 @@ namespace ui::accessibility {
 // of AT-SPI (Orca) takes the caption from the relation, and reads an empty box by its name where
 // it reads the screen (flat review), so that caption came twice, once for the label and once for
 // the box. There the box has no name of its own: flat review reads the caption, then "text", and
-// the focus on the box still brings the caption through the relation. Qt 6.4's UI Automation
-// passes on no relation, so on Windows the box keeps the caption as its name.
+// the focus on the box still brings the caption through the relation. The UI Automation of
+// Qt 6.4 and of Qt 6.8, which we ship, passes on no relation (it gives no LabeledBy property), so
+// on Windows the box keeps the caption as its name.
 #ifdef Q_OS_WIN
 inline constexpr bool kCaptionByRelationAlone = false;
 #else
@@ -27,142 +28,48 @@ class AccessibleSearchBox : public QAccessibleWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleSearchBox(QLineEdit *box) : QAccessibleWidget(box, QAccessible::EditableText)
-    {
-    }
+    explicit AccessibleSearchBox(QLineEdit *box);
 
-    QLineEdit *box() const { return static_cast<QLineEdit *>(widget()); }
+    QLineEdit *box() const;
 
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return box()->text();
-        if (kind == QAccessible::Name && kCaptionByRelationAlone &&
-            !relations(QAccessible::Label).isEmpty())
-            return QString();
-        return QAccessibleWidget::text(kind);
-    }
-    void setText(QAccessible::Text kind, const QString &text) override
-    {
-        if (kind == QAccessible::Value)
-            box()->setText(text);
-        else
-            QAccessibleWidget::setText(kind, text);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !box()->isReadOnly();
-        state.readOnly = box()->isReadOnly();
-        state.selectableText = true;
-        return state;
-    }
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    QString text(QAccessible::Text kind) const override;
+    void setText(QAccessible::Text kind, const QString &text) override;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType type) override;
 
     // Text
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex == 0 && box()->hasSelectedText()) {
-            *startOffset = box()->selectionStart();
-            *endOffset = box()->selectionEnd();
-        }
-    }
-    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override
-    {
-        setSelection(0, startOffset, endOffset);
-    }
-    void removeSelection(int selectionIndex) override
-    {
-        if (selectionIndex == 0)
-            box()->deselect();
-    }
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override
-    {
-        if (selectionIndex == 0)
-            box()->setSelection(startOffset, endOffset - startOffset);
-    }
-    int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-    QString text(int startOffset, int endOffset) const override
-    {
-        return box()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(box()->text().size()); }
-    QRect characterRect(int offset) const override
-    {
-        const QString text = box()->text();
-        if (offset < 0 || offset >= text.size())
-            return {};
-        const QRect line = box()->contentsRect();
-        return QRect(box()->mapToGlobal(QPoint(cursorX(offset), line.top())),
-                     box()->mapToGlobal(QPoint(cursorX(offset + 1) - 1, line.bottom())));
-    }
-    int offsetAtPoint(const QPoint &point) const override
-    {
-        return box()->cursorPositionAt(box()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int startIndex, int endIndex) override
-    {
-        box()->setCursorPosition(endIndex);
-        box()->setCursorPosition(startIndex);
-    }
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        // No attributes anywhere: one run over the whole text.
-        (void)offset;
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
     // Editable text
-    void deleteText(int startOffset, int endOffset) override
-    {
-        box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
-    }
-    void insertText(int offset, const QString &text) override
-    {
-        box()->setText(box()->text().insert(offset, text));
-    }
-    void replaceText(int startOffset, int endOffset, const QString &text) override
-    {
-        box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
-    }
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
     // The x, in the box, where the cursor stands at a position of a text that has a character
     // before or after it. The box gives, for a point, the nearest cursor position: that changes
     // from p - 1 to p halfway across the character before p.
-    int cursorX(int position) const
-    {
-        const QString text = box()->text();
-        const QFontMetrics metrics(box()->font());
-        if (position == 0)
-            return cursorX(1) - metrics.horizontalAdvance(text.at(0));
-        return halfwayBefore(position) + metrics.horizontalAdvance(text.at(position - 1)) / 2;
-    }
-    int halfwayBefore(int position) const
-    {
-        const int y = box()->contentsRect().center().y();
-        int low = 0, high = box()->width();
-        while (low < high) {
-            const int middle = (low + high) / 2;
-            if (box()->cursorPositionAt(QPoint(middle, y)) >= position)
-                high = middle;
-            else
-                low = middle + 1;
-        }
-        return low;
-    }
+    int cursorX(int position) const;
+    int halfwayBefore(int position) const;
 };
+
+// Puts the text in the box, and tells assistive technology of the change in its order: the old
+// text gone, the new one in, then the caret at its end. Qt's own setText tells of the caret
+// first, while the text is still the old one, and of no caret at all where both texts are of a
+// length. Orca 43 speaks a text that Up or Down put in only where the caret moves, so it said
+// nothing of such a text. (Orca 48 speaks the text put in, and the line where the caret moves.)
+void replaceText(QLineEdit *box, const QString &text);
 
 } // namespace ui::accessibility
