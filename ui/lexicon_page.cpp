@@ -11,8 +11,10 @@
 #include "ui/grid_keyboard.h"
 #include "ui/hints.h"
 #include "ui/look/fixed_colour.h"
+#include "ui/look/painted_text.h"
 #include "ui/result_count.h"
 #include "ui/row_indicator.h"
+#include "ui/title_row.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -87,9 +89,12 @@ void LexiconPage::configureGrid()
     const QFont cellFont = platform::tahoma(11);
     const QFont titleFont = platform::tahoma(11, true);
     DBGrid1->setFont(cellFont);
+    // Made readable on the fill the rows are really painted on, which a style may draw itself.
     new look::FixedTextColour(DBGrid1, QPalette::Text, QPalette::Base,
                               look::FixedTextColour::fixed(Qt::blue),
-                              [](const QPalette &system) { return system.color(QPalette::Base); });
+                              [grid = DBGrid1](const QPalette &system) {
+                                  return look::paintedCellBackground(grid, system);
+                              });
 
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,7 +107,8 @@ void LexiconPage::configureGrid()
     DBGrid1->setCornerButtonEnabled(false);
     DBGrid1->setItemDelegate(new CellDelegate(DBGrid1));
 
-    QHeaderView *titles = DBGrid1->horizontalHeader();
+    auto *titles = new TitleRow(DBGrid1);
+    DBGrid1->setHorizontalHeader(titles);
     titles->setFont(titleFont);
     // Clickable titles are lit under the pointer by the style. The title of the current cell's
     // column is not drawn pressed: Windows' classic style, which high contrast brings, would

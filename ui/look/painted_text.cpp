@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MPL-2.0
+// How readable a text is that a style paints in colours of its own, told from the pixels.
+#include "ui/look/painted_text.h"
+
+#include "ui/look/contrast.h"
+
+#include <QAbstractItemView>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+
+namespace ui::look {
+
+double paintedTextContrast(const QImage &withText, const QImage &withoutText)
+{
+    const QImage ink = withText.convertToFormat(QImage::Format_RGB32);
+    const QImage ground = withoutText.convertToFormat(QImage::Format_RGB32);
+    double best = 1;
+    const int width = std::min(ink.width(), ground.width());
+    const int height = std::min(ink.height(), ground.height());
+    for (int y = 0; y < height; ++y) {
+        const auto *inkLine = reinterpret_cast<const QRgb *>(ink.constScanLine(y));
+        const auto *groundLine = reinterpret_cast<const QRgb *>(ground.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (inkLine[x] != groundLine[x])
+                best = std::max(best, contrastRatio(QColor(inkLine[x]), QColor(groundLine[x])));
+    }
+    return best;
+}
+
+QColor paintedCellBackground(const QAbstractItemView *view, const QPalette &palette)
+{
+    // A cell with nothing in it, in the state an ordinary row is drawn in.
+    QStyleOptionViewItem cell;
+    cell.initFrom(view);
+    cell.palette = palette;
+    cell.state = QStyle::State_Enabled;
+    if (palette.currentColorGroup() != QPalette::Inactive)
+        cell.state |= QStyle::State_Active;
+    cell.rect = QRect(0, 0, 8, 8);
+    cell.widget = view;
+    QImage picture(cell.rect.size(), QImage::Format_RGB32);
+    picture.fill(palette.color(view->viewport()->backgroundRole()));
+    QPainter painter(&picture);
+    view->style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, view);
+    view->style()->drawControl(QStyle::CE_ItemViewItem, &cell, &painter, view);
+    painter.end();
+    return picture.pixelColor(cell.rect.center());
+}
+
+} // namespace ui::look

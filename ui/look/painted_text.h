@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MPL-2.0
+// How readable a text is that a style paints in colours of its own, told from the pixels.
+#pragma once
+
+#include <QColor>
+
+class QAbstractItemView;
+class QImage;
+class QPalette;
+
+namespace ui::look {
+
+// The contrast of a text the style painted: the picture with the text against the same picture
+// without it, pixel by pixel, where the text covers one whole. Some styles draw texts in a
+// colour of their own, such as titles dimmed from the window's text, so the palette alone does
+// not tell whether they read well.
+double paintedTextContrast(const QImage &withText, const QImage &withoutText);
+
+// The fill a cell of the view is really painted on with this palette: the view's background as
+// the style fills a row and an item over it, which is not always the palette's base.
+QColor paintedCellBackground(const QAbstractItemView *view, const QPalette &palette);
+
+} // namespace ui::look
