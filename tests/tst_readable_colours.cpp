@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MPL-2.0
 // Every text of both windows stands out from its own background on any palette, as WCAG asks.
-//   tst_readable_colours [--theme THEME] [QtTest options]
+//   tst_readable_colours [--theme THEME] [--subpixel] [QtTest options]
 // THEME is a desktop's style or platform theme, chosen before the application starts as a user's
 // session chooses it: Adwaita-Dark (adwaita-qt6), qt6ct:SCHEME (one of qt6ct's colour schemes in
 // /usr/share/qt6ct/colors or a scheme file of its kind, with Fusion), gtk3 (Qt's GTK 3 platform
@@ -392,14 +392,26 @@ QString chooseTheme(const QString &theme, const QString &config, QString *style)
 int main(int argc, char *argv[])
 {
     std::vector<char *> testArguments{argv[0]};
+    bool subpixel = false;
     for (int index = 1; index < argc; ++index) {
         if (QByteArray(argv[index]) == "--theme" && index + 1 < argc)
             g_theme = QString::fromLocal8Bit(argv[++index]);
+        else if (QByteArray(argv[index]) == "--subpixel")
+            subpixel = true;
         else
             testArguments.push_back(argv[index]);
     }
     // The configuration folder of the session, kept to itself.
     QTemporaryDir config;
+    if (subpixel) {
+        const QString fonts = config.filePath(QStringLiteral("fonts.conf"));
+        writeFile(fonts, "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                         "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                         "  <match target=\"pattern\">\n"
+                         "    <edit name=\"rgba\" mode=\"assign\"><const>rgb</const></edit>\n"
+                         "  </match>\n</fontconfig>\n");
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(fonts));
+    }
     QString style;
     if (!g_theme.isEmpty())
         g_missing = chooseTheme(g_theme, config.path(), &style);

@@ -71,8 +71,7 @@ std::optional<QColor> TitleRow::ownTitleColour() const
     std::optional<QColor> own;
     if (contrast < look::neededContrast(font())) {
         own = look::readableFor(palette().color(QPalette::WindowText),
-                                bare.pixelColor(titleOption(0, bare.rect()).rect.center()),
-                                font());
+                                bare.pixelColor(titleOption(0, bare.rect()).rect.center()), font());
     }
     m_ownTitleColour = own;
     return own;

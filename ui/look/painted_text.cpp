@@ -5,14 +5,44 @@
 #include "ui/look/contrast.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace ui::look {
+namespace {
+
+// A line of text painted as a widget paints it: Qt draws glyphs in subpixel colours only where
+// it paints on a widget, so a picture painted straight would show more contrast than a window.
+class SampleText : public QWidget {
+public:
+    SampleText(const QColor &ink, const QFont &font) : m_ink(ink)
+    {
+        setFont(font);
+        resize(fontMetrics().horizontalAdvance(kSample) + 4, fontMetrics().height() + 4);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(m_ink);
+        painter.drawText(rect(), Qt::AlignCenter, kSample);
+    }
+
+private:
+    // Letters of upright stems alone: a stem is the stroke that subpixel colours spread the
+    // most, while a level stroke still covers its pixels whole.
+    static inline const QString kSample = QStringLiteral("lmnuhil");
+    QColor m_ink;
+};
+
+} // namespace
 
 double paintedTextContrast(const QImage &withText, const QImage &withoutText)
 {
@@ -29,6 +59,16 @@ double paintedTextContrast(const QImage &withText, const QImage &withoutText)
                 best = std::max(best, contrastRatio(QColor(inkLine[x]), QColor(groundLine[x])));
     }
     return best;
+}
+
+double paintedTextContrast(const QColor &ink, const QColor &background, const QFont &font)
+{
+    SampleText sample(ink, font);
+    QImage ground(sample.size(), QImage::Format_RGB32);
+    ground.fill(background);
+    QImage text = ground;
+    sample.render(&text, QPoint(), QRegion(), QWidget::RenderFlags());
+    return paintedTextContrast(text, ground);
 }
 
 QColor paintedCellBackground(const QAbstractItemView *view, const QPalette &palette)

@@ -5,6 +5,7 @@
 #include <QColor>
 
 class QAbstractItemView;
+class QFont;
 class QImage;
 class QPalette;
 
@@ -15,6 +16,10 @@ namespace ui::look {
 // colour of their own, such as titles dimmed from the window's text, so the palette alone does
 // not tell whether they read well.
 double paintedTextContrast(const QImage &withText, const QImage &withoutText);
+
+// The contrast that text in this colour and font shows on the background once painted, as the
+// font is drawn here (hinted or not, in grey or subpixel colours).
+double paintedTextContrast(const QColor &ink, const QColor &background, const QFont &font);
 
 // The fill a cell of the view is really painted on with this palette: the view's background as
 // the style fills a row and an item over it, which is not always the palette's base.
