@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
 #include "ui/decorative_frame.h"
+#include "ui/look/fixed_colour.h"
 #include "ui/meaning_box.h"
 #include "ui/window_fit.h"
 #include "ui/window_placement.h"
@@ -25,6 +26,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::tahoma(11));
+    new look::ReadableWhenInactive(this);
     setFixedSize(410, 347);
     // The client area, which scrolls inside the window where the window does not fit the screen.
     auto *client = new QWidget(this);

@@ -31,24 +31,12 @@ bool TitleRow::event(QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::FontChange:
-        m_ownTitleColour.reset();
+        m_ownTitleColour.clear();
         break;
     default:
         break;
     }
     return QHeaderView::event(event);
-}
-
-QImage TitleRow::sectionPicture(int logicalIndex, bool withTitle) const
-{
-    QImage picture(sectionSize(logicalIndex), height(), QImage::Format_RGB32);
-    picture.fill(palette().color(QPalette::Window));
-    QPainter painter(&picture);
-    painter.setFont(font());
-    m_withoutTitles = !withTitle;
-    QHeaderView::paintSection(&painter, picture.rect(), logicalIndex);
-    m_withoutTitles = false;
-    return picture;
 }
 
 QStyleOptionHeader TitleRow::titleOption(int logicalIndex, const QRect &section) const
@@ -62,18 +50,25 @@ QStyleOptionHeader TitleRow::titleOption(int logicalIndex, const QRect &section)
 
 std::optional<QColor> TitleRow::ownTitleColour() const
 {
-    if (m_ownTitleColour)
-        return *m_ownTitleColour;
+    // An inactive window has colours of its own, which some styles dim further.
+    const QPalette::ColorGroup group = look::colourGroupOf(this);
+    if (const auto told = m_ownTitleColour.constFind(group); told != m_ownTitleColour.cend())
+        return *told;
     if (count() == 0 || sectionSize(0) <= 0 || height() <= 0)
         return std::nullopt;
-    const QImage bare = sectionPicture(0, false);
-    const double contrast = look::paintedTextContrast(sectionPicture(0, true), bare);
-    std::optional<QColor> own;
-    if (contrast < look::neededContrast(font())) {
-        own = look::readableFor(palette().color(QPalette::WindowText),
-                                bare.pixelColor(titleOption(0, bare.rect()).rect.center()), font());
-    }
-    m_ownTitleColour = own;
+    const QRect section(0, 0, sectionSize(0), height());
+    QImage ground(section.size(), QImage::Format_RGB32);
+    ground.fill(palette().color(QPalette::Window));
+    const std::optional<QColor> own = look::colourForStyleText(
+        ground,
+        [this, section](QPainter &painter, bool withTitle) {
+            m_withoutTitles = !withTitle;
+            QHeaderView::paintSection(&painter, section, 0);
+            m_withoutTitles = false;
+        },
+        palette().color(group, QPalette::WindowText), titleOption(0, section).rect.center(),
+        font());
+    m_ownTitleColour.insert(group, own);
     return own;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
 
@@ -27,13 +28,12 @@ protected:
 
 private:
     // The colour to draw the titles in over the style's sections, or none where the style's own
-    // titles read well; told once for each palette, style and font.
+    // titles read well; told once for each palette, style and font, in each colour group.
     std::optional<QColor> ownTitleColour() const;
-    QImage sectionPicture(int logicalIndex, bool withTitle) const;
     // The section's title, its text and where the style puts it in SECTION.
     QStyleOptionHeader titleOption(int logicalIndex, const QRect &section) const;
 
-    mutable std::optional<std::optional<QColor>> m_ownTitleColour;
+    mutable QHash<QPalette::ColorGroup, std::optional<QColor>> m_ownTitleColour;
     mutable bool m_withoutTitles = false;
 };
 

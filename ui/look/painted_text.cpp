@@ -71,6 +71,31 @@ double paintedTextContrast(const QColor &ink, const QColor &background, const QF
     return paintedTextContrast(text, ground);
 }
 
+QPalette::ColorGroup colourGroupOf(const QWidget *widget)
+{
+    if (!widget->isEnabled())
+        return QPalette::Disabled;
+    return widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+}
+
+std::optional<QColor> colourForStyleText(const QImage &ground,
+                                         const std::function<void(QPainter &, bool)> &paint,
+                                         const QColor &designed, const QPoint &textAt,
+                                         const QFont &font)
+{
+    const auto picture = [&](bool withText) {
+        QImage image = ground.convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(font);
+        paint(painter, withText);
+        return image;
+    };
+    const QImage bare = picture(false);
+    if (paintedTextContrast(picture(true), bare) >= neededContrast(font))
+        return std::nullopt;
+    return readableFor(designed, bare.pixelColor(textAt), font);
+}
+
 QColor paintedCellBackground(const QAbstractItemView *view, const QPalette &palette)
 {
     // A cell with nothing in it, in the state an ordinary row is drawn in.

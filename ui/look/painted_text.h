@@ -3,11 +3,17 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+
+#include <functional>
+#include <optional>
 
 class QAbstractItemView;
 class QFont;
 class QImage;
-class QPalette;
+class QPainter;
+class QWidget;
+class QPoint;
 
 namespace ui::look {
 
@@ -16,6 +22,19 @@ namespace ui::look {
 // colour of their own, such as titles dimmed from the window's text, so the palette alone does
 // not tell whether they read well.
 double paintedTextContrast(const QImage &withText, const QImage &withoutText);
+
+// The colours the widget is drawn in now: an inactive window has colours of its own.
+QPalette::ColorGroup colourGroupOf(const QWidget *widget);
+
+// Some styles draw a text of theirs (a column title, a tab caption) in a colour of their own,
+// dimmed from the window's text, which can fall short of readable. PAINT paints the part, with
+// its text or without it, on a copy of GROUND, the picture of what lies behind the part. Where
+// the style's text reads well, none; where it falls short, the colour to draw the text in over
+// the part painted without it: DESIGNED, made readable on the part's fill at TEXT_AT.
+std::optional<QColor> colourForStyleText(const QImage &ground,
+                                         const std::function<void(QPainter &, bool)> &paint,
+                                         const QColor &designed, const QPoint &textAt,
+                                         const QFont &font);
 
 // The contrast that text in this colour and font shows on the background once painted, as the
 // font is drawn here (hinted or not, in grey or subpixel colours).
