@@ -75,20 +75,20 @@ void ReadableTabBar::tellCaptions()
         // The tab as the bar paints it, its base and neighbours included, with its caption or
         // without.
         m_ownCaptionColour.insert(
-            key, look::colourForStyleText(
-                     ground,
-                     [this, &tab, &every, index](QPainter &painter, bool withCaption) {
-                         m_withoutCaptions = every;
-                         if (withCaption)
-                             m_withoutCaptions.remove(index);
-                         m_measuring = true;
-                         render(&painter, QPoint(), QRegion(tab.rect),
-                                QWidget::DrawWindowBackground);
-                         m_measuring = false;
-                         m_withoutCaptions.clear();
-                     },
-                     palette().color(group, QPalette::WindowText),
-                     caption.center() - tab.rect.topLeft(), font()));
+            key,
+            look::colourForStyleText(
+                ground,
+                [this, &tab, &every, index](QPainter &painter, bool withCaption) {
+                    m_withoutCaptions = every;
+                    if (withCaption)
+                        m_withoutCaptions.remove(index);
+                    m_measuring = true;
+                    render(&painter, QPoint(), QRegion(tab.rect), QWidget::DrawWindowBackground);
+                    m_measuring = false;
+                    m_withoutCaptions.clear();
+                },
+                palette().color(group, QPalette::WindowText), caption.center() - tab.rect.topLeft(),
+                font()));
         changed = true;
     }
     if (changed)
@@ -102,8 +102,8 @@ void ReadableTabBar::paintEvent(QPaintEvent *event)
     for (int index = 0; !m_measuring && index < count(); ++index) {
         QStyleOptionTab tab;
         QTabBar::initStyleOption(&tab, index);
-        const std::optional<QColor> colour = m_ownCaptionColour.value(
-            captionKey(group, tab.state.testFlag(QStyle::State_Selected)));
+        const std::optional<QColor> colour =
+            m_ownCaptionColour.value(captionKey(group, tab.state.testFlag(QStyle::State_Selected)));
         if (colour)
             own.insert(index, *colour);
     }
