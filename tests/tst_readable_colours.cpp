@@ -162,6 +162,8 @@ class ReadableColoursTest : public QObject {
 
     void expectReadable(QWidget *shown, const QList<Text> &texts)
     {
+        // As the user sees it once the windows have heard of every change.
+        QCoreApplication::processEvents();
         const QImage picture = shown->grab().toImage();
         for (const Text &text : texts) {
             const fixtures::MeasuredContrast measured =

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionTab>
+#include <QTimer>
 
 namespace ui {
 namespace {
@@ -34,12 +35,12 @@ bool ReadableTabBar::event(QEvent *event)
     case QEvent::StyleChange:
     case QEvent::FontChange:
         m_ownCaptionColour.clear();
-        tellCaptions();
+        tellCaptionsSoon();
         break;
     case QEvent::Show:
     case QEvent::ActivationChange:
     case QEvent::EnabledChange:
-        tellCaptions();
+        tellCaptionsSoon();
         break;
     default:
         break;
@@ -47,49 +48,69 @@ bool ReadableTabBar::event(QEvent *event)
     return handled;
 }
 
-void ReadableTabBar::tabLayoutChange()
+void ReadableTabBar::tellCaptionsSoon()
 {
-    QTabBar::tabLayoutChange();
-    tellCaptions();
+    // From the event loop: the window's first paint does not wait for it, and a change that
+    // comes with others is told once.
+    if (m_tellQueued)
+        return;
+    m_tellQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_tellQueued = false;
+        tellCaptions();
+    });
+}
+
+QImage ReadableTabBar::picture(bool withCaptions)
+{
+    QImage bar(size(), QImage::Format_RGB32);
+    bar.fill(palette().color(QPalette::Window));
+    if (!withCaptions)
+        for (int index = 0; index < count(); ++index)
+            m_withoutCaptions.insert(index);
+    m_measuring = true;
+    render(&bar, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    m_measuring = false;
+    m_withoutCaptions.clear();
+    return bar;
 }
 
 void ReadableTabBar::tellCaptions()
 {
-    // The bar paints itself to tell, so never from within its own painting.
-    if (m_measuring || count() == 0)
+    // The bar paints itself to tell, so never from within its own painting, nor before it shows.
+    if (m_measuring || count() == 0 || !isVisible())
         return;
     const QPalette::ColorGroup group = look::colourGroupOf(this);
-    QSet<int> every;
-    for (int index = 0; index < count(); ++index)
-        every.insert(index);
-    bool changed = false;
+    const auto keyOf = [group](const QStyleOptionTab &tab) {
+        return captionKey(group, tab.state.testFlag(QStyle::State_Selected));
+    };
+    QList<QStyleOptionTab> untold;
     for (int index = 0; index < count(); ++index) {
         QStyleOptionTab tab;
         QTabBar::initStyleOption(&tab, index);
-        const int key = captionKey(group, tab.state.testFlag(QStyle::State_Selected));
-        if (m_ownCaptionColour.contains(key) || tab.rect.isEmpty())
+        if (!tab.rect.isEmpty() && !m_ownCaptionColour.contains(keyOf(tab)))
+            untold.append(tab);
+    }
+    if (untold.isEmpty())
+        return;
+    // The bar as it paints itself, base and all, with its captions and without.
+    const QImage captions = picture(true), bare = picture(false);
+    bool changed = false;
+    for (const QStyleOptionTab &tab : untold) {
+        if (m_ownCaptionColour.contains(keyOf(tab)))
             continue;
         QImage ground(tab.rect.size(), QImage::Format_RGB32);
-        ground.fill(palette().color(QPalette::Window));
         const QRect caption = style()->subElementRect(QStyle::SE_TabBarTabText, &tab, this);
-        // The tab as the bar paints it, its base and neighbours included, with its caption or
-        // without.
-        m_ownCaptionColour.insert(
-            key,
-            look::colourForStyleText(
-                ground,
-                [this, &tab, &every, index](QPainter &painter, bool withCaption) {
-                    m_withoutCaptions = every;
-                    if (withCaption)
-                        m_withoutCaptions.remove(index);
-                    m_measuring = true;
-                    render(&painter, QPoint(), QRegion(tab.rect), QWidget::DrawWindowBackground);
-                    m_measuring = false;
-                    m_withoutCaptions.clear();
-                },
-                palette().color(group, QPalette::WindowText), caption.center() - tab.rect.topLeft(),
-                font()));
-        changed = true;
+        const std::optional<QColor> own = look::colourForStyleText(
+            ground,
+            [&](QPainter &painter, bool withCaption) {
+                painter.drawImage(QPoint(), withCaption ? captions : bare, tab.rect);
+            },
+            palette().color(group, QPalette::WindowText), caption.center() - tab.rect.topLeft(),
+            font());
+        m_ownCaptionColour.insert(keyOf(tab), own);
+        // Where the style's own captions stand, what it painted stands too.
+        changed = changed || own.has_value();
     }
     if (changed)
         update();

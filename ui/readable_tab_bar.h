@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QSet>
 #include <QTabBar>
 
@@ -25,17 +26,20 @@ protected:
     void initStyleOption(QStyleOptionTab *option, int tabIndex) const override;
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
-    void tabLayoutChange() override;
 
 private:
     // Tells, for the colour group the bar is in now, the colour to draw a selected tab's caption
     // in and another's, or none where the style's own reads well: once for each palette, style
     // and font.
     void tellCaptions();
+    void tellCaptionsSoon();
+    // The bar as it paints itself, with its captions or without them.
+    QImage picture(bool withCaptions);
 
     QHash<int, std::optional<QColor>> m_ownCaptionColour;
     QSet<int> m_withoutCaptions;
     bool m_measuring = false; // painting a picture to tell whether captions read well
+    bool m_tellQueued = false;
 };
 
 } // namespace ui

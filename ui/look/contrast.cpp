@@ -80,6 +80,11 @@ QColor adjustedUntil(const QColor &designed, const QColor &background,
 
 QColor readableFor(const QColor &designed, const QColor &background, const QFont &font)
 {
+    const double contrast = neededContrast(font);
+    // A colour with the margin to spare keeps it when painted, whatever the glyphs are drawn in.
+    const double designedContrast = contrastRatio(designed, background);
+    if (designedContrast >= contrast * kStrokeMargin)
+        return designed;
     // Told once for each colour, background and font: telling it paints text.
     static QHash<QString, QColor> told;
     const QString key =
@@ -88,12 +93,11 @@ QColor readableFor(const QColor &designed, const QColor &background, const QFont
         return *found;
     // Where glyphs are drawn in subpixel colours, no pixel of a stroke carries the colour whole:
     // the text as painted must show the contrast too.
-    const double contrast = neededContrast(font);
     const auto reaches = [&](const QColor &colour, double wanted) {
         return contrastRatio(colour, background) >= wanted &&
                paintedTextContrast(colour, background, font) >= wanted;
     };
-    const QColor readable = reaches(designed, contrast)
+    const QColor readable = designedContrast >= contrast && reaches(designed, contrast)
                                 ? designed
                                 : adjustedUntil(designed, background, [&](const QColor &colour) {
                                       return reaches(colour, contrast * kStrokeMargin);

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QWidget>
@@ -19,10 +20,12 @@ namespace {
 
 // A line of text painted as a widget paints it: Qt draws glyphs in subpixel colours only where
 // it paints on a widget, so a picture painted straight would show more contrast than a window.
+// One, never shown, serves every measure.
 class SampleText : public QWidget {
 public:
-    SampleText(const QColor &ink, const QFont &font) : m_ink(ink)
+    void prepare(const QColor &ink, const QFont &font)
     {
+        m_ink = ink;
         setFont(font);
         resize(fontMetrics().horizontalAdvance(kSample) + 4, fontMetrics().height() + 4);
     }
@@ -63,11 +66,15 @@ double paintedTextContrast(const QImage &withText, const QImage &withoutText)
 
 double paintedTextContrast(const QColor &ink, const QColor &background, const QFont &font)
 {
-    SampleText sample(ink, font);
-    QImage ground(sample.size(), QImage::Format_RGB32);
+    // Made once for the application that is running.
+    static QPointer<SampleText> sample;
+    if (!sample)
+        sample = new SampleText;
+    sample->prepare(ink, font);
+    QImage ground(sample->size(), QImage::Format_RGB32);
     ground.fill(background);
     QImage text = ground;
-    sample.render(&text, QPoint(), QRegion(), QWidget::RenderFlags());
+    sample->render(&text, QPoint(), QRegion(), QWidget::RenderFlags());
     return paintedTextContrast(text, ground);
 }
 
