@@ -341,6 +341,11 @@ namespace {
 // The platform theme plugins installed, by the names they answer to.
 bool platformThemeInstalled(const QString &name)
 {
+#if !QT_CONFIG(library)
+    // A Qt built without plugin loading (the static one of the Windows build) has none.
+    Q_UNUSED(name);
+    return false;
+#else
     const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                       QStringLiteral("/platformthemes"));
     for (const QString &file : folder.entryList(QDir::Files)) {
@@ -353,6 +358,7 @@ bool platformThemeInstalled(const QString &name)
             return true;
     }
     return false;
+#endif
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
