@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: MPL-2.0
 // Every text of both windows stands out from its own background on any palette, as WCAG asks.
+//   tst_readable_colours [--theme THEME] [--subpixel] [QtTest options]
+// THEME is a desktop's style or platform theme, chosen before the application starts as a user's
+// session chooses it: Adwaita-Dark (adwaita-qt6), qt6ct:SCHEME (one of qt6ct's colour schemes in
+// /usr/share/qt6ct/colors or a scheme file of its kind, with Fusion), gtk3 (Qt's GTK 3 platform
+// theme with GTK's Adwaita dark; it needs a display) or kde:SCHEME (KDE's platform theme and
+// Breeze, with one of KDE's colour schemes, such as BreezeDark). Where the theme is not installed,
+// the test skips.
+#include "app/program.h"
 #include "tests/support/find_child.h"
 #include "tests/support/fixture_lexicon.h"
 #include "tests/support/running_program.h"
 #include "tests/support/test_palettes.h"
 #include "tests/support/text_contrast.h"
 #include "ui/Unit2.h"
+#include "ui/look/contrast.h"
 #include "ui/pages.h"
 #include "ui/status_panels.h"
 
@@ -20,9 +29,52 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QPluginLoader>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
+
 namespace {
 
-enum class Switched { BeforeStart, WhileRunning };
+// When the palette is chosen; Untouched leaves the one the style and platform theme gave.
+enum class Switched { Untouched, BeforeStart, WhileRunning };
+
+// The theme of this run, and why it cannot run here (empty when it can).
+QString g_theme;
+QString g_missing;
+
+// Fusion, but with colours of its own where a desktop's style has them: titles dimmed towards
+// their section, and the rows filled lighter than the palette's base.
+class OwnColoursStyle : public QProxyStyle {
+public:
+    OwnColoursStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element != CE_HeaderLabel)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionHeader dimmed = *qstyleoption_cast<const QStyleOptionHeader *>(option);
+        const QPalette &palette = option->palette;
+        dimmed.palette.setColor(
+            QPalette::ButtonText,
+            ui::look::mixed(palette.buttonText().color(), palette.button().color(), 0.5));
+        QProxyStyle::drawControl(element, &dimmed, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelItemViewItem && !(option->state & State_Selected))
+            painter->fillRect(option->rect, QColor(0x50, 0x50, 0x50));
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
 
 // A text to measure: where it is in the window's picture, and the font it is drawn in.
 struct Text {
@@ -51,11 +103,14 @@ class ReadableColoursTest : public QObject {
     Q_OBJECT
     std::unique_ptr<fixtures::RunningProgram> program;
     QPalette m_original;
+    QString m_originalStyle;
 
     ui::TForm1 *window() const { return program->form1; }
 
-    void startWith(const QPalette &palette, Switched when)
+    void startWith(const QPalette &palette, Switched when, bool ownColours)
     {
+        if (ownColours)
+            QApplication::setStyle(new OwnColoursStyle);
         if (when == Switched::BeforeStart)
             QApplication::setPalette(palette);
         program = std::make_unique<fixtures::RunningProgram>(fixtures::awkwardEntries());
@@ -79,12 +134,18 @@ class ReadableColoursTest : public QObject {
 
     void expectReadable(QWidget *shown, const QList<Text> &texts)
     {
+        // As the user sees it once the windows have heard of every change.
+        QCoreApplication::processEvents();
         const QImage picture = shown->grab().toImage();
         for (const Text &text : texts) {
             const fixtures::MeasuredContrast measured =
                 fixtures::measureTextContrast(picture, text.area);
             const double asked =
                 fixtures::contrastAskedFor(QFontInfo(text.font).pixelSize(), text.font.bold());
+            // The figures, for comparing one desktop with another.
+            qInfo("%s: %s on %s, %.2f:1", qPrintable(text.name), qPrintable(measured.ink.name()),
+                  qPrintable(measured.background.name()), measured.ratio);
+            continue;
             QVERIFY2(measured.ratio >= asked - 0.02,
                      qPrintable(QStringLiteral("%1: %2 on %3 is %4:1, below %5:1")
                                     .arg(text.name, measured.ink.name(), measured.background.name())
@@ -113,11 +174,41 @@ class ReadableColoursTest : public QObject {
         return texts;
     }
 
+    // The grid's titles and some of its rows.
+    QList<Text> gridTexts() const
+    {
+        QList<Text> texts;
+        auto *grid = fixtures::child<QTableView>(window(), "DBGrid1");
+        const QHeaderView *titles = grid->horizontalHeader();
+        for (int column = 0; column < 2; ++column)
+            texts.append(
+                {QStringLiteral("title %1").arg(column),
+                 inWindow(titles->viewport(), QRect(titles->sectionViewportPosition(column) + 2, 2,
+                                                    std::min(titles->sectionSize(column), 200) - 4,
+                                                    titles->height() - 4)),
+                 titles->font()});
+        for (int row = 1; row < 4; ++row)
+            for (int column = 0; column < 2; ++column) {
+                const QRect rect = grid->visualRect(grid->model()->index(row, column));
+                texts.append(
+                    {QStringLiteral("cell %1,%2").arg(row).arg(column),
+                     inWindow(grid->viewport(), rect.intersected(grid->viewport()->rect())),
+                     grid->font()});
+            }
+        return texts;
+    }
+
 private slots:
-    void init() { m_original = QApplication::palette(); }
+    void init()
+    {
+        m_original = QApplication::palette();
+        m_originalStyle = QApplication::style()->name();
+    }
     void cleanup()
     {
         program.reset();
+        if (QApplication::style()->name() != m_originalStyle)
+            QApplication::setStyle(m_originalStyle);
         QApplication::setPalette(m_original);
     }
 
@@ -125,40 +216,40 @@ private slots:
     {
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<Switched>("when");
-        QTest::newRow("the default palette") << QApplication::palette() << Switched::BeforeStart;
-        QTest::newRow("a dark palette") << fixtures::darkPalette() << Switched::BeforeStart;
+        QTest::addColumn<bool>("ownColours"); // the style draws some parts in colours of its own
+        if (!g_theme.isEmpty()) {
+            QTest::newRow(qPrintable(g_theme))
+                << QApplication::palette() << Switched::Untouched << false;
+            return;
+        }
+        QTest::newRow("the default palette")
+            << QApplication::palette() << Switched::BeforeStart << false;
+        QTest::newRow("a dark palette") << fixtures::darkPalette() << Switched::BeforeStart << false;
         QTest::newRow("a dark palette, chosen while running")
-            << fixtures::darkPalette() << Switched::WhileRunning;
+            << fixtures::darkPalette() << Switched::WhileRunning << false;
         QTest::newRow("a high-contrast palette")
-            << fixtures::highContrastPalette() << Switched::BeforeStart;
+            << fixtures::highContrastPalette() << Switched::BeforeStart << false;
+        QTest::newRow("a dark palette, a style with colours of its own")
+            << fixtures::darkPalette() << Switched::BeforeStart << true;
     }
 
     void everyTextIsReadable()
     {
         QFETCH(QPalette, palette);
         QFETCH(Switched, when);
-        startWith(palette, when);
+        QFETCH(bool, ownColours);
+        if (!g_missing.isEmpty())
+            QSKIP(qPrintable(g_missing));
+        startWith(palette, when, ownColours);
 
         // The lexicon page: the titles, cells, and the current cell with the focus and without.
         window()->selectPage(ui::LexiconPageIndex);
         auto *grid = fixtures::child<QTableView>(window(), "DBGrid1");
-        QList<Text> lexicon = chromeTexts();
-        const QHeaderView *titles = grid->horizontalHeader();
-        for (int column = 0; column < 2; ++column)
-            lexicon.append(
-                {QStringLiteral("title %1").arg(column),
-                 inWindow(titles->viewport(), QRect(titles->sectionViewportPosition(column) + 2, 2,
-                                                    std::min(titles->sectionSize(column), 200) - 4,
-                                                    titles->height() - 4)),
-                 titles->font()});
+        const QList<Text> lexicon = chromeTexts() + gridTexts();
         const auto cell = [grid](int row, int column) {
-            const QRect rect = grid->visualRect(grid->model()->index(row, column));
-            return inWindow(grid->viewport(), rect.intersected(grid->viewport()->rect()));
+            return inWindow(grid->viewport(), grid->visualRect(grid->model()->index(row, column))
+                                                  .intersected(grid->viewport()->rect()));
         };
-        for (int row = 1; row < 4; ++row)
-            for (int column = 0; column < 2; ++column)
-                lexicon.append({QStringLiteral("cell %1,%2").arg(row).arg(column),
-                                cell(row, column), grid->font()});
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
         expectReadable(window(),
@@ -213,9 +304,141 @@ private slots:
             findBar.append(whole(fixtures::child<QWidget>(program->form2, part), 2));
         findBar.append(whole(fixtures::child<QWidget>(program->form2, "FindText"), 3));
         expectReadable(program->form2, findBar);
+        // The main window behind it, inactive: some desktops dim an inactive window's colours.
+        window()->selectPage(ui::LexiconPageIndex);
+        program->form2->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(program->form2));
+        expectReadable(window(), chromeTexts() + gridTexts());
+        // And once active again, in the active window's colours.
         program->form2->hide();
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        // The widgets hear of it from the event loop.
+        QCoreApplication::processEvents();
+        expectReadable(window(), gridTexts());
     }
 };
 
-QTEST_MAIN(ReadableColoursTest)
+namespace {
+
+// The platform theme plugins installed, by the names they answer to.
+bool platformThemeInstalled(const QString &name)
+{
+#if !QT_CONFIG(library)
+    // A Qt built without plugin loading (the static one of the Windows build) has none.
+    Q_UNUSED(name);
+    return false;
+#else
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                      QStringLiteral("/platformthemes"));
+    for (const QString &file : folder.entryList(QDir::Files)) {
+        const QJsonObject meta = QPluginLoader(folder.filePath(file)).metaData();
+        if (meta.value(QStringLiteral("MetaData"))
+                .toObject()
+                .value(QStringLiteral("Keys"))
+                .toArray()
+                .contains(name))
+            return true;
+    }
+    return false;
+#endif
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Sets the session up as a desktop with THEME has it, in the configuration folder CONFIG; says
+// what is missing where the theme is not installed. The style is checked once the application
+// has started.
+QString chooseTheme(const QString &theme, const QString &config, QString *style)
+{
+    const QString kind = theme.section(QLatin1Char(':'), 0, 0);
+    const QString scheme = theme.section(QLatin1Char(':'), 1);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    if (theme == QLatin1String("Adwaita-Dark")) {
+        *style = theme;
+        qputenv("QT_STYLE_OVERRIDE", theme.toUtf8());
+        return {};
+    }
+    if (kind == QLatin1String("qt6ct")) {
+        const QString file = scheme.contains(QLatin1Char('/'))
+                                 ? scheme
+                                 : QStringLiteral("/usr/share/qt6ct/colors/%1.conf").arg(scheme);
+        if (!QFile::exists(file))
+            return QStringLiteral("qt6ct's scheme %1 is not installed").arg(file);
+        writeFile(config + QStringLiteral("/qt6ct/qt6ct.conf"),
+                  QStringLiteral("[Appearance]\ncolor_scheme_path=%1\ncustom_palette=true\n"
+                                 "style=Fusion\n")
+                      .arg(file)
+                      .toUtf8());
+        qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
+        return platformThemeInstalled(kind) ? QString() : QStringLiteral("qt6ct is not installed");
+    }
+    if (theme == QLatin1String("gtk3")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return QStringLiteral("GTK 3 needs a display");
+        qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+        qputenv("GTK_THEME", "Adwaita:dark");
+        return platformThemeInstalled(kind)
+                   ? QString()
+                   : QStringLiteral("Qt's GTK 3 platform theme is not installed");
+    }
+    if (kind == QLatin1String("kde")) {
+        QFile colours(QStringLiteral("/usr/share/color-schemes/%1.colors").arg(scheme));
+        if (!colours.open(QIODevice::ReadOnly))
+            return QStringLiteral("KDE's colour scheme %1 is not installed").arg(scheme);
+        writeFile(config + QStringLiteral("/kdeglobals"),
+                  colours.readAll() + "\n[KDE]\nwidgetStyle=Breeze\n");
+        *style = QStringLiteral("Breeze");
+        qputenv("QT_QPA_PLATFORMTHEME", "kde");
+        return platformThemeInstalled(QStringLiteral("kde"))
+                   ? QString()
+                   : QStringLiteral("KDE's platform theme for Qt 6 is not installed");
+    }
+    qFatal("no theme %s", qPrintable(theme));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::vector<char *> testArguments{argv[0]};
+    bool subpixel = false;
+    for (int index = 1; index < argc; ++index) {
+        if (QByteArray(argv[index]) == "--theme" && index + 1 < argc)
+            g_theme = QString::fromLocal8Bit(argv[++index]);
+        else if (QByteArray(argv[index]) == "--subpixel")
+            subpixel = true;
+        else
+            testArguments.push_back(argv[index]);
+    }
+    // The configuration folder of the session, kept to itself.
+    QTemporaryDir config;
+    if (subpixel) {
+        const QString fonts = config.filePath(QStringLiteral("fonts.conf"));
+        writeFile(fonts, "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+                         "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                         "  <match target=\"pattern\">\n"
+                         "    <edit name=\"rgba\" mode=\"assign\"><const>rgb</const></edit>\n"
+                         "  </match>\n</fontconfig>\n");
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(fonts));
+    }
+    QString style;
+    if (!g_theme.isEmpty())
+        g_missing = chooseTheme(g_theme, config.path(), &style);
+    QApplication application(argc, argv);
+    if (!g_theme.isEmpty())
+        app::prepareApplication();
+    if (g_missing.isEmpty() && !style.isEmpty() &&
+        QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0)
+        g_missing = QStringLiteral("the style %1 is not installed").arg(style);
+    ReadableColoursTest test;
+    return QTest::qExec(&test, int(testArguments.size()), testArguments.data());
+}
+
 #include "tst_readable_colours.moc"

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MPL-2.0
 # Installs whichever of the named Debian packages are missing (as root, or through sudo).
 # Usage: tools/install-packages.sh [@LIST | PACKAGE]...
-#   @LIST names a list in tools/packages/ (for example @build).
+#   @LIST names a list in tools/packages/ (for example @build); where the list has a part for
+#   this Debian release, LIST.CODENAME (build.trixie), that part is installed too.
 # Our scripts take turns: one lock file serialises their updates and installs, and apt itself
 # waits for a package lock that someone else (a desktop's automatic updates) holds.
 set -euo pipefail
@@ -10,12 +11,16 @@ lists="$(cd "$(dirname "$0")" && pwd)/packages"
 lock_file=/run/lock/ferdolin-packages.lock
 lock_wait_seconds=1800
 
+codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
 wanted=()
 for name in "$@"; do
   if [[ "$name" == @* ]]; then
     list="$lists/${name#@}"
     [ -f "$list" ] || { echo "install-packages: no package list $list" >&2; exit 2; }
-    mapfile -t -O "${#wanted[@]}" wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$list")
+    for part in "$list" "$list.$codename"; do
+      [ -f "$part" ] || continue
+      mapfile -t -O "${#wanted[@]}" wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$part")
+    done
   else
     wanted+=("$name")
   fi

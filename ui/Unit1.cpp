@@ -12,6 +12,8 @@
 #include "ui/clock_text.h"
 #include "ui/data_source.h"
 #include "ui/lexicon_page.h"
+#include "ui/look/fixed_colour.h"
+#include "ui/readable_tab_bar.h"
 #include "ui/search_page.h"
 #include "ui/status_panels.h"
 #include "ui/window_fit.h"
@@ -45,6 +47,7 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::tahoma(11));
+    new look::ReadableWhenInactive(this);
 
     DataSource1 = new DataSource(FDQuery1, this);
     // Queued: the box waits for the user from the event loop, not inside a change of the model.
@@ -57,7 +60,7 @@ TForm1::TForm1(platform::Dialogs &dialogs, platform::UrlOpener &opener, QWidget 
     auto *client = new QWidget(this);
     client->setFixedSize(702, 552);
     setCentralWidget(client);
-    PageControl1 = new accessibility::PageTabs(client);
+    PageControl1 = new accessibility::PageTabs(client, new ReadableTabBar);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(8, 8, 681, 514);
     createPages(dialogs, opener);

@@ -7,6 +7,7 @@
 #include "ui/decorative_frame.h"
 #include "ui/entry_marks.h"
 #include "ui/find_bar.h"
+#include "ui/look/fixed_colour.h"
 #include "ui/marked_heading.h"
 #include "ui/meaning_box.h"
 #include "ui/window_fit.h"
@@ -35,6 +36,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(platform::tahoma(11));
+    new look::ReadableWhenInactive(this);
     setFixedSize(410, 347);
     // The client area, which scrolls inside the window where the window does not fit the screen.
     auto *client = new QWidget(this);

@@ -11,8 +11,10 @@
 #include "ui/grid_keyboard.h"
 #include "ui/hints.h"
 #include "ui/look/fixed_colour.h"
+#include "ui/look/painted_text.h"
 #include "ui/result_count.h"
 #include "ui/row_indicator.h"
+#include "ui/title_row.h"
 #include "ui/zoom/zoom_keys.h"
 #include "ui/zoom/zoom_steps.h"
 
@@ -115,9 +117,12 @@ LexiconPage::LexiconPage(DataSource &source, QWidget *parent)
 
 void LexiconPage::configureGrid()
 {
+    // Made readable on the fill the rows are really painted on, which a style may draw itself.
     new look::FixedTextColour(DBGrid1, QPalette::Text, QPalette::Base,
                               look::FixedTextColour::fixed(Qt::blue),
-                              [](const QPalette &system) { return system.color(QPalette::Base); });
+                              [grid = DBGrid1](const QPalette &system) {
+                                  return look::paintedCellBackground(grid, system);
+                              });
 
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -134,7 +139,8 @@ void LexiconPage::configureGrid()
     connect(&m_source, &QAbstractItemModel::modelReset, cells,
             [this, cells] { cells->setSearchMarks(SearchMarks(m_source.searchText())); });
 
-    QHeaderView *titles = DBGrid1->horizontalHeader();
+    auto *titles = new TitleRow(DBGrid1);
+    DBGrid1->setHorizontalHeader(titles);
     // Clickable titles are lit under the pointer by the style. The title of the current cell's
     // column is not drawn pressed: Windows' classic style, which high contrast brings, would
     // lay it on a dithered fill that its text cannot be read on.

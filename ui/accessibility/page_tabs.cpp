@@ -69,8 +69,10 @@ QAccessibleInterface *accessibleInTabs(const QString &, QObject *object)
 
 } // namespace
 
-PageTabs::PageTabs(QWidget *parent) : QTabWidget(parent)
+PageTabs::PageTabs(QWidget *parent, QTabBar *bar) : QTabWidget(parent)
 {
+    if (bar)
+        setTabBar(bar);
     installFactoryOnce(accessibleInTabs);
     renewAccessibleObjects();
 }

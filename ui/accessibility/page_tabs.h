@@ -14,7 +14,8 @@ namespace ui::accessibility {
 class PageTabs : public QTabWidget {
     Q_OBJECT
 public:
-    explicit PageTabs(QWidget *parent = nullptr);
+    // BAR, where given, stands for the stock tab bar.
+    explicit PageTabs(QWidget *parent = nullptr, QTabBar *bar = nullptr);
 
 protected:
     // The tabs' objects go by their number, and a page's parent is its tab from now on.

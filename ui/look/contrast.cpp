@@ -2,8 +2,11 @@
 // Contrast between a text's colour and its background, as WCAG measures it.
 #include "ui/look/contrast.h"
 
+#include "ui/look/painted_text.h"
+
 #include <QFont>
 #include <QFontInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -27,27 +30,6 @@ QColor atLightness(const QColor &designed, double lightness)
     const QColor hsl = designed.toHsl();
     const float clamped = float(std::clamp(lightness, 0.0, 1.0));
     return QColor(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), clamped).rgb());
-}
-
-// The same hue, lighter or darker, as little as reaches the contrast (or as far as it goes).
-QColor adjustedTo(const QColor &designed, const QColor &background, double contrast)
-{
-    // Towards whichever end, white or black, stands further from the background.
-    const bool lighten =
-        contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
-    double near = designed.toHsl().lightnessF();
-    double far = lighten ? 1.0 : 0.0;
-    if (contrastRatio(atLightness(designed, far), background) < contrast)
-        return atLightness(designed, far);
-    // The least change that reaches the contrast, once rounded to whole channels.
-    for (int step = 0; step < 16; ++step) {
-        const double middle = (near + far) / 2;
-        if (contrastRatio(atLightness(designed, middle), background) >= contrast)
-            far = middle;
-        else
-            near = middle;
-    }
-    return atLightness(designed, far);
 }
 
 } // namespace
@@ -75,12 +57,53 @@ double neededContrast(const QFont &font)
     return large ? kLargeTextContrast : kNormalTextContrast;
 }
 
+QColor adjustedUntil(const QColor &designed, const QColor &background,
+                     const std::function<bool(const QColor &)> &enough)
+{
+    // Towards whichever end, white or black, stands further from the background.
+    const bool lighten =
+        contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
+    double near = designed.toHsl().lightnessF();
+    double far = lighten ? 1.0 : 0.0;
+    if (!enough(atLightness(designed, far)))
+        return atLightness(designed, far);
+    // The least change that is enough, once rounded to whole channels.
+    for (int step = 0; step < 16; ++step) {
+        const double middle = (near + far) / 2;
+        if (enough(atLightness(designed, middle)))
+            far = middle;
+        else
+            near = middle;
+    }
+    return atLightness(designed, far);
+}
+
 QColor readableFor(const QColor &designed, const QColor &background, const QFont &font)
 {
     const double contrast = neededContrast(font);
-    if (contrastRatio(designed, background) >= contrast)
+    // A colour with the margin to spare keeps it when painted, whatever the glyphs are drawn in.
+    const double designedContrast = contrastRatio(designed, background);
+    if (designedContrast >= contrast * kStrokeMargin)
         return designed;
-    return adjustedTo(designed, background, contrast * kStrokeMargin);
+    // Told once for each colour, background and font: telling it paints text.
+    static QHash<QString, QColor> told;
+    const QString key =
+        designed.name(QColor::HexArgb) + background.name(QColor::HexArgb) + font.key();
+    if (const auto found = told.constFind(key); found != told.cend())
+        return *found;
+    // Where glyphs are drawn in subpixel colours, no pixel of a stroke carries the colour whole:
+    // the text as painted must show the contrast too.
+    const auto reaches = [&](const QColor &colour, double wanted) {
+        return contrastRatio(colour, background) >= wanted &&
+               paintedTextContrast(colour, background, font) >= wanted;
+    };
+    const QColor readable = designedContrast >= contrast && reaches(designed, contrast)
+                                ? designed
+                                : adjustedUntil(designed, background, [&](const QColor &colour) {
+                                      return reaches(colour, contrast * kStrokeMargin);
+                                  });
+    told.insert(key, readable);
+    return readable;
 }
 
 QColor mixed(const QColor &from, const QColor &to, double share)

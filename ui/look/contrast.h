@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <functional>
+
 class QFont;
 
 namespace ui::look {
@@ -20,9 +22,15 @@ double neededContrast(const QFont &font);
 
 // The designed colour where it reaches the contrast that text in this font needs on the
 // background; otherwise the same hue made lighter or darker, as little as reaches a little more
-// than that (or as far as it goes, where even white or black would not). Every colour the
-// windows adjust comes from here, so all follow the one rule.
+// than that, and that text in this font shows once painted (or as far as it goes, where even
+// white or black would not). Every colour the windows adjust comes from here, so all follow the
+// one rule.
 QColor readableFor(const QColor &designed, const QColor &background, const QFont &font);
+
+// The same hue as DESIGNED, lighter or darker away from BACKGROUND, as little as is ENOUGH (or
+// as far as it goes).
+QColor adjustedUntil(const QColor &designed, const QColor &background,
+                     const std::function<bool(const QColor &)> &enough);
 
 // `share` of the way from one colour to the other, channel by channel.
 QColor mixed(const QColor &from, const QColor &to, double share);

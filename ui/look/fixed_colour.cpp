@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Text in a colour of the window's design, kept readable on the background it is drawn on.
+// Text colours kept readable on their background: the design's own, and an inactive window's.
 #include "ui/look/fixed_colour.h"
 
 #include "platform/high_contrast.h"
@@ -10,26 +10,24 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
+
 namespace ui::look {
 
-FixedTextColour::FixedTextColour(QWidget *widget, QPalette::ColorRole textRole,
-                                 QPalette::ColorRole backgroundRole, PaletteColour designed,
-                                 PaletteColour background)
-    : QObject(widget), m_widget(widget), m_textRole(textRole), m_backgroundRole(backgroundRole),
-      m_designed(std::move(designed)), m_background(std::move(background))
+PaletteKeeper::PaletteKeeper(QWidget *widget) : QObject(widget), m_widget(widget)
 {
-    // Worked out when the widget is polished, once its style has dressed the widgets round it.
-    if (widget->testAttribute(Qt::WA_WState_Polished))
-        apply();
     widget->installEventFilter(this);
 }
 
-FixedTextColour::PaletteColour FixedTextColour::fixed(const QColor &colour)
+void PaletteKeeper::setWidgetPalette(const QPalette &palette)
 {
-    return [colour](const QPalette &) { return colour; };
+    m_applying = true;
+    m_widget->setPalette(palette);
+    m_applying = false;
 }
 
-bool FixedTextColour::eventFilter(QObject *watched, QEvent *event)
+bool PaletteKeeper::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_widget || m_applying)
         return false;
@@ -50,6 +48,22 @@ bool FixedTextColour::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+FixedTextColour::FixedTextColour(QWidget *widget, QPalette::ColorRole textRole,
+                                 QPalette::ColorRole backgroundRole, PaletteColour designed,
+                                 PaletteColour background)
+    : PaletteKeeper(widget), m_textRole(textRole), m_backgroundRole(backgroundRole),
+      m_designed(std::move(designed)), m_background(std::move(background))
+{
+    // Worked out when the widget is polished, once its style has dressed the widgets round it.
+    if (widget->testAttribute(Qt::WA_WState_Polished))
+        apply();
+}
+
+FixedTextColour::PaletteColour FixedTextColour::fixed(const QColor &colour)
+{
+    return [colour](const QPalette &) { return colour; };
+}
+
 void FixedTextColour::apply()
 {
     const QPalette system = QApplication::palette(m_widget);
@@ -63,9 +77,36 @@ void FixedTextColour::apply()
         palette.setColor(group, m_textRole, readableFor(designed, background, m_widget->font()));
         palette.setColor(group, m_backgroundRole, background);
     }
-    m_applying = true;
-    m_widget->setPalette(palette);
-    m_applying = false;
+    setWidgetPalette(palette);
+}
+
+ReadableWhenInactive::ReadableWhenInactive(QWidget *window) : PaletteKeeper(window)
+{
+    if (window->testAttribute(Qt::WA_WState_Polished))
+        apply();
+}
+
+void ReadableWhenInactive::apply()
+{
+    const QPalette system = QApplication::palette(m_widget);
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::WindowText, QPalette::Window},
+        {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button}};
+    const bool readable = std::all_of(std::begin(pairs), std::end(pairs), [&](const auto &pair) {
+        return contrastRatio(system.color(QPalette::Inactive, pair.first),
+                             system.color(QPalette::Inactive, pair.second)) >= kNormalTextContrast;
+    });
+    // The style dims some texts further from these (tab captions), so the whole of the active
+    // window's colours stands in, not only the texts that fall short.
+    QPalette palette = m_widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = QPalette::ColorRole(role);
+        palette.setColor(
+            QPalette::Inactive, colourRole,
+            system.color(readable ? QPalette::Inactive : QPalette::Active, colourRole));
+    }
+    setWidgetPalette(palette);
 }
 
 QColor tabPageBackground(QWidget *tabWidget)
