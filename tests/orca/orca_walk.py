@@ -82,7 +82,7 @@ def on_screen(node):
     """The node and what is below it, as far as it shows, leaving out the menu bar and the
     status bar, whose lines are no page's."""
     if node is None or not showing(node) or node.getRole() in (pyatspi.ROLE_MENU_BAR,
-                                                              pyatspi.ROLE_STATUS_BAR):
+                                                               pyatspi.ROLE_STATUS_BAR):
         return
     yield node
     if node.getRole() == pyatspi.ROLE_TABLE:
@@ -300,7 +300,8 @@ def main():
         expect(said, hits, "the hit count when the search lands on the lexicon page")
         flat_review(orca, "Lexikon", "after a search")
         print("PASS: Orca reads the whole result's size, plain titles, the last entry, the count, "
-              "the first hit, the selected search text, the entry's term, and every page in flat review")
+              "the first hit, the selected search text, the entry's term, "
+              "and every page in flat review")
 
 
 if __name__ == "__main__":
