@@ -22,6 +22,7 @@ cp "$root/tools/lint.sh" "$root/tools/install-packages.sh" "$clean/tools/"
 cp "$root/tools/lib/steps.sh" "$root/tools/lib/as-root.sh" "$clean/tools/lib/"
 cp "$root/tools/packages/lint" "$clean/tools/packages/"
 cp "$root/.flake8" "$root/.codespell-ignore" "$clean/"
+# shellcheck disable=SC2016 # the $1 of the script written here
 printf '#!/bin/sh\necho "$1"\n' >"$clean/bin/tool"
 printf 'x = "%s"\n' "$(printf 'a%.0s' $(seq 94))" >"$clean/longest.py"
 git -C "$clean" init --quiet
@@ -38,14 +39,16 @@ plant() {
   echo "$tree"
 }
 
+# Written in two halves, so that codespell does not find it in this file.
+typo="rec""ieve"
 cases=(
   "a script without a suffix, by its shebang|1|In bin/run line 2|bin/run|#!/usr/bin/env bash\necho \$1\n"
   "a sourced helper, whose shell its directive names|1|In lib/helper.sh line 3|lib/helper.sh|# shellcheck shell=bash\nx=1\necho \$x \$1\n"
   "Python without a suffix, by its shebang|1|bin/report:2:1: F401|bin/report|#!/usr/bin/env python3\nimport os\n"
   "a Python line one past the C++'s length|1|long.py:1:101: E501|long.py|x = \"$(printf 'a%.0s' $(seq 95))\"\n"
-  "a misspelling in an English document|1|notes.md:1: recieve ==> receive|notes.md|We recieve it.\n"
-  "a misspelling in a hidden folder's script|1|.ci/job:2: recieve ==> receive|.ci/job|#!/bin/sh\n# recieve\n"
-  "the lexicon's text is data, not ours to spell|0|lint: clean|resources/lexicon.tsv|recieve\tteh\n"
+  "a misspelling in an English document|1|notes.md:1: $typo ==> receive|notes.md|We $typo it.\n"
+  "a misspelling in a hidden folder's script|1|.ci/job:2: $typo ==> receive|.ci/job|#!/bin/sh\n# $typo\n"
+  "the lexicon's text is data, not ours to spell|0|lint: clean|resources/lexicon.tsv|$typo\n"
   "a word of .codespell-ignore|0|lint: clean|notes.md|The ment suffix.\n"
 )
 for i in "${!cases[@]}"; do
