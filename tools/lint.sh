@@ -34,6 +34,7 @@ mapfile -t python_files < <(git ls-files '*.py' && suffixless_scripts '^#!.*[/ ]
 step "shellcheck: ${#shell_scripts[@]} shell scripts" shellcheck -x "${shell_scripts[@]}"
 step "flake8: ${#python_files[@]} Python files" flake8 "${python_files[@]}"
 
-mapfile -t written < <(git ls-files | grep -vE '^resources/lexicon\.tsv$|^fuzz/corpus/|^LICENSE$|\.(png|bmp|ico)$')
+spelling_left_out='^resources/lexicon\.tsv$|^fuzz/corpus/|^LICENSE$|\.(png|bmp|ico)$'
+mapfile -t written < <(git ls-files | grep -vE "$spelling_left_out")
 step "codespell: ${#written[@]} files" codespell --ignore-words=.codespell-ignore "${written[@]}"
 echo "lint: clean"
