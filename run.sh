@@ -6,7 +6,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=tools/lib/build-dir.sh
 . "$root/tools/lib/build-dir.sh"
-"$root/tools/build.sh"
+# Only what the program needs to run, not the tests and benchmarks that ./test.sh builds.
+"$root/tools/build.sh" --target Ferdolin
 # The program the build just made: its folder comes from the same preset the build used.
 program="$(build_dir default)/app/Ferdolin"
 

@@ -3,6 +3,8 @@
 # Builds Ferdolin and runs the whole test suite headless.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tools/lib/build-jobs.sh
+. "$root/tools/lib/build-jobs.sh"
 "$root/tools/build.sh"
 cd "$root"
-ctest --preset default
+ctest --preset default --parallel "$(build_jobs)"

@@ -2,8 +2,8 @@
 // Writes the lexicon database and checks a database against the lexicon's schema.
 #include "lexicon_builder/lexicon_database.h"
 
+#include "store/os.h"
 #include "store/sqlite_handle.h"
-#include "store/working_copy.h"
 
 #include <filesystem>
 #include <random>

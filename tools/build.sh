@@ -12,6 +12,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=tools/lib/build-lock.sh
 . "$root/tools/lib/build-lock.sh"
+# shellcheck source=tools/lib/build-jobs.sh
+. "$root/tools/lib/build-jobs.sh"
 
 preset=default
 target=()
@@ -27,4 +29,7 @@ done
 cd "$root"
 take_build_lock /tmp/ferdolin-build.lock
 cmake --preset "$preset" "$@"
-cmake --build --preset "$preset" "${target[@]}"
+# As many jobs as the processors and the memory allow, counted once the lock is taken.
+jobs="$(build_jobs)"
+echo "build: preset $preset, $jobs jobs"
+cmake --build --preset "$preset" --parallel "$jobs" "${target[@]}"

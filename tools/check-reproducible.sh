@@ -63,8 +63,9 @@ step "second build of $commit in $second (umask 0002, Pacific/Kiritimati, C)" \
 
 mapfile -t first_files < <(shipped_files "$first")
 mapfile -t second_files < <(shipped_files "$second")
-[ "${#first_files[@]}" -eq 4 ] && [ "${#second_files[@]}" -eq 4 ] ||
+if [ "${#first_files[@]}" -ne 4 ] || [ "${#second_files[@]}" -ne 4 ]; then
   fail "a build did not make the four files: ${first_files[*]} / ${second_files[*]}"
+fi
 
 differ=0
 for i in "${!first_files[@]}"; do

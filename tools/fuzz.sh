@@ -7,6 +7,8 @@
 # the fuzz preset's build folder and fails the run, with the fuzzer's report printed.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# shellcheck source=tools/lib/build-jobs.sh
+. "$root/tools/lib/build-jobs.sh"
 
 # Unset, the budget goes back to its default, not to the last run's.
 budget=(-UFERDOLIN_FUZZ_SECONDS)
@@ -15,4 +17,4 @@ budget=(-UFERDOLIN_FUZZ_SECONDS)
 "$root/tools/install-packages.sh" @fuzz
 "$root/tools/build.sh" --preset fuzz "${budget[@]}"
 cd "$root"
-ctest --preset fuzz
+ctest --preset fuzz --parallel "$(build_jobs)"

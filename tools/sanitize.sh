@@ -9,8 +9,10 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=tools/lib/steps.sh
 . "$root/tools/lib/steps.sh"
+# shellcheck source=tools/lib/build-jobs.sh
+. "$root/tools/lib/build-jobs.sh"
 
 step "sanitizer build" "$root/tools/build.sh" --preset asan
 
 cd "$root"
-ctest --preset asan
+ctest --preset asan --parallel "$(build_jobs)"

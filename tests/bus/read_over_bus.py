@@ -244,7 +244,8 @@ def expect_search_text_recalled(app, searched):
 def on_the_bus(process):
     """The program's accessible application; a program that has ended fails at once."""
     if process.poll() is not None:
-        fail("Ferdolin ended (status %d) before it was on the accessibility bus" % process.returncode)
+        fail("Ferdolin ended (status %d) before it was on the accessibility bus"
+             % process.returncode)
     return application()
 
 
@@ -266,7 +267,8 @@ def main():
         print("count after start-up: " + count)
         expect_table_rows(app, count, "after start-up")
 
-        bar = wait_for("a status bar", lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR))
+        bar = wait_for("a status bar",
+                       lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR))
         if bar.childCount != 2:
             fail("the status bar has %d children, expected the two panels" % bar.childCount)
         clock = wait_for("the clock in panel 1", lambda: bar.getChildAtIndex(1).name)
@@ -277,7 +279,8 @@ def main():
             fail("no search box labelled by its caption")
         expect_search_page_read_once(box)
         box.queryEditableText().setTextContents(SEARCH_TEXT)
-        button = find(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Keresés indítása")
+        button = find(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                      and n.name == "Keresés indítása")
         if button is None:
             fail("no search button")
         press(button)
@@ -286,7 +289,8 @@ def main():
         print("count after searching %r: %s" % (SEARCH_TEXT, found))
         expect_search_text_recalled(app, SEARCH_TEXT)
         table = expect_table_rows(app, found, "after the search")
-        first_term = wait_for("the first term in the grid", lambda: table.getAccessibleAt(0, 0).name)
+        first_term = wait_for("the first term in the grid",
+                              lambda: table.getAccessibleAt(0, 0).name)
         x, y = centre_of(table.getAccessibleAt(0, 0))
 
         # Panel 0 shows the hint of what the pointer rests on: here, the grid.

@@ -226,7 +226,8 @@ class OrcaSession:
     def double_key(self, key):
         """Presses the key twice in quick succession, as Orca's double-press commands want."""
         mark = self.mark()
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "80", key, key], check=True)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "80", key, key],
+                       check=True)
         self.wait_quiet()
         return self.spoken(mark)
 

@@ -82,7 +82,7 @@ def on_screen(node):
     """The node and what is below it, as far as it shows, leaving out the menu bar and the
     status bar, whose lines are no page's."""
     if node is None or not showing(node) or node.getRole() in (pyatspi.ROLE_MENU_BAR,
-                                                              pyatspi.ROLE_STATUS_BAR):
+                                                               pyatspi.ROLE_STATUS_BAR):
         return
     yield node
     if node.getRole() == pyatspi.ROLE_TABLE:

@@ -91,7 +91,8 @@ def main(arguments):
         print(f"{class_name}: {iid}, keys {', '.join(keys)}")
     absent = missing(found, wanted)
     for asked in absent:
-        print(f"FAIL: {exe} holds no {asked.split('=')[0]} plugin with the key {asked.split('=')[1]}")
+        kind, key = asked.split("=", 1)
+        print(f"FAIL: {exe} holds no {kind} plugin with the key {key}")
     return 1 if absent or not wanted else 0
 
 

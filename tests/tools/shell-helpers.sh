@@ -113,6 +113,18 @@ host_folder="$(bash -c ". '$lib/build-dir.sh'; build_dir windows-host")"
 expect "the windows preset's host lexicon builder lies in the windows-host preset's folder" 0 \
   "^$host_folder/lexicon_builder/build_lexicon\$" host_builder
 
+# build_jobs: a job for each processor this process may run on, fewer when memory is short,
+# never none.
+# jobs_with SHARE [COMMAND...]: the count, with SHARE builds side by side, run through COMMAND.
+jobs_with() {
+  local share="$1"
+  shift
+  FERDOLIN_BUILDS_SIDE_BY_SIDE="$share" "$@" bash -c ". '$lib/build-jobs.sh'; build_jobs"
+}
+expect "two processors of a taskset: two jobs, whatever the machine has" 0 '^2$' \
+  jobs_with 1 taskset -c 0,1
+expect "memory for less than one job: still one" 0 '^1$' jobs_with 1000000
+
 if [ "$failures" -ne 0 ]; then
   echo "FAIL: $failures shell helper cases"
   exit 1

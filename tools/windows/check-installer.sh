@@ -8,7 +8,9 @@
 #          --program Ferdolin.exe --version VERSION --prefix WINEPREFIX
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=tools/lib/wine-env.sh
 . "$here/../lib/wine-env.sh"
+# shellcheck source=tools/lib/virtual-display.sh
 . "$here/../lib/virtual-display.sh"
 
 runtime="$(mktemp -d)"

@@ -15,7 +15,8 @@ def c_string(data, offset, wide):
         while data[end:end + 2] != b"\0\0":
             end += 2
         return data[offset:end].decode("utf-16-le")
-    return data[offset:data.index(b"\0", offset)].decode("mbcs" if sys.platform == "win32" else "latin-1")
+    code_page = "mbcs" if sys.platform == "win32" else "latin-1"
+    return data[offset:data.index(b"\0", offset)].decode(code_page)
 
 
 def fields(data):
@@ -29,12 +30,13 @@ def fields(data):
     target = ""
     if flags & HAS_LINK_INFO:
         info = offset
-        info_size, info_header_size, _, _, base_offset, _, suffix_offset = struct.unpack_from("<7I", data, info)
-        if info_header_size >= 0x24:
-            base_unicode, suffix_unicode = struct.unpack_from("<2I", data, info + 0x1C)
-            target = c_string(data, info + base_unicode, True) + c_string(data, info + suffix_unicode, True)
-        else:
-            target = c_string(data, info + base_offset, False) + c_string(data, info + suffix_offset, False)
+        info_size, info_header_size, _, _, base_offset, _, suffix_offset = struct.unpack_from(
+            "<7I", data, info)
+        wide = info_header_size >= 0x24
+        if wide:
+            base_offset, suffix_offset = struct.unpack_from("<2I", data, info + 0x1C)
+        target = (c_string(data, info + base_offset, wide)
+                  + c_string(data, info + suffix_offset, wide))
         offset += info_size
 
     working_dir = ""

@@ -9,6 +9,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 # shellcheck source=tools/lib/build-dir.sh
 . "$root/tools/lib/build-dir.sh"
+# shellcheck source=tools/lib/build-jobs.sh
+. "$root/tools/lib/build-jobs.sh"
 build="$(build_dir windows)"
 
 started=$SECONDS
@@ -18,7 +20,7 @@ echo "Windows build: $((SECONDS - started)) s"
 
 tested=$SECONDS
 rm -rf "$build"/wineprefix{,-on-display,-uia}{,.lock} # fresh prefixes for every run
-(cd "$root" && ctest --preset windows)
+(cd "$root" && ctest --preset windows --parallel "$(build_jobs)")
 echo "Windows suite under Wine: $((SECONDS - tested)) s"
 
 echo "Windows build and checks: $((SECONDS - started)) s"

@@ -23,6 +23,8 @@ repo="$(cd "$here/../.." && pwd)"
 . "$repo/tools/lib/steps.sh"
 # shellcheck source=tools/lib/build-dir.sh
 . "$repo/tools/lib/build-dir.sh"
+# shellcheck source=tools/lib/build-jobs.sh
+. "$repo/tools/lib/build-jobs.sh"
 cache="$(windows_toolchain_dir)"
 work="${FERDOLIN_TOOLCHAIN_WORK:-/var/tmp/ferdolin-mingw-qt-work}"
 
@@ -146,7 +148,7 @@ build_qt() {
 compile_qt() {
   # One line per hundred steps keeps the output readable over its half hour and more; the whole
   # log stays in the work folder when the build fails.
-  cmake --build "$work/qt-build" | tee "$work/qt-build.log" |
+  cmake --build "$work/qt-build" --parallel "$(build_jobs)" | tee "$work/qt-build.log" |
     awk 'NR % 100 == 0 || /FAILED|error:/ { print; fflush() }'
 }
 

@@ -7,6 +7,7 @@
 # Usage: wine-prefix.sh PREFIX
 set -euo pipefail
 export WINEPREFIX="$1"
+# shellcheck source=tools/lib/wine-env.sh
 . "$(dirname "$0")/../lib/wine-env.sh"
 mkdir -p "$(dirname "$WINEPREFIX")"
 (

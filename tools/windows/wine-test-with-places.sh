@@ -24,6 +24,7 @@ run=("$here/wine-test.sh" "$prefix" "$@")
 if unshare --mount --propagation private true 2>/dev/null; then
   read_only="$folder/read-only"
   export FERDOLIN_READ_ONLY_FOLDER="Z:${read_only//\//\\}"
+  # shellcheck disable=SC2016 # the inner shell expands them: its $0 is the folder, "$@" the run
   exec unshare --mount --propagation private sh -c \
     'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$@"' "$read_only" "${run[@]}"
 fi

@@ -8,6 +8,7 @@
 set -euo pipefail
 export WINEPREFIX="$1"
 shift
+# shellcheck source=tools/lib/wine-env.sh
 . "$(dirname "$0")/../lib/wine-env.sh"
 export WINEQT_QPA_PLATFORM="${WINEQT_QPA_PLATFORM:-offscreen}"
 # The offscreen platform on Windows finds fonts only in a folder it is given; DejaVu stands in
