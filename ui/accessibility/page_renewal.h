@@ -2,6 +2,7 @@
 // Qt 6.4.2, 6.8.2: a shown widget is told "showing", never "visible"; goes when Qt tells both.
 #pragma once
 
+class QObject;
 class QWidget;
 
 namespace ui::accessibility {
@@ -12,8 +13,8 @@ namespace ui::accessibility {
 // before the focus moves into it, so the focus is told of on the new objects.
 void renewAccessibleObjectsWhenShown(QWidget *page);
 
-// Drops the widget's accessible object; the next one asked for is made anew, by
-// whichever factory takes the widget now.
-void renewAccessibleObject(QWidget *widget);
+// Drops the object's accessible object; the next one asked for is made anew, by
+// whichever factory takes the object now.
+void renewAccessibleObject(QObject *object);
 
 } // namespace ui::accessibility
