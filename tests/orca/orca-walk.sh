@@ -6,6 +6,8 @@
 # Usage: tests/orca/orca-walk.sh PATH/TO/Ferdolin
 #        tests/orca/orca-walk.sh --time PROGRAM [LEXICON.db]   times flat review instead
 #          (time_flat_review.py; PROGRAM is Ferdolin, or lexicon_program with its lexicon)
+#        tests/orca/orca-walk.sh --hidden-windows PATH/TO/Ferdolin   reads from the grid after
+#          each way out of the entry window (orca_hidden_windows.py)
 # Needs Debian's orca, openbox, xdotool, xvfb, xauth, dbus, at-spi2-core and python3-pyatspi;
 # exits 77 (skipped) where Orca cannot start.
 set -euo pipefail
@@ -22,8 +24,8 @@ export XDG_RUNTIME_DIR="$runtime" NO_AT_BRIDGE=0 HOME="$runtime"
 start_virtual_display "$runtime"
 
 script=orca_walk.py
-if [ "${1:-}" = --time ]; then
-  script=time_flat_review.py
-  shift
-fi
+case "${1:-}" in
+--time) script=time_flat_review.py && shift ;;
+--hidden-windows) script=orca_hidden_windows.py && shift ;;
+esac
 dbus-run-session -- /usr/bin/python3 "$here/$script" "$@"
