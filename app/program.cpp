@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/program_icon.h"
 #include "platform/qt_words.h"
+#include "ui/accessibility/shown_windows.h"
 #include "ui/look/system_style.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ Program::Program(platform::Dialogs &dialogs, platform::UrlOpener &opener,
     : Form1(dialogs, opener), Form2(&Form1), lifecycle(Form1, dialogs, std::move(openLexicon))
 {
     Form1.setEntryWindow(&Form2);
+    // The entry window stays, hidden, between entries: a screen reader must not come upon it.
+    ui::accessibility::listShownWindowsOnly();
 }
 
 std::optional<QByteArray> builtInLexicon()

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -126,6 +127,10 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
+    // As assistive technology does that asks before the windows are made: the application's
+    // object is Qt's own until the program is put together.
+    void initTestCase() { QAccessible::queryAccessibleInterface(qApp); }
+
     void init()
     {
         program = std::make_unique<RunningProgram>(fixtures::awkwardEntries());
@@ -647,6 +652,43 @@ private slots:
         QCOMPARE(program->opener.opened, QStringList(QString::fromUtf8(ui::maker::kWeb2)));
         QCOMPARE(accessibleOf(link)->text(QAccessible::Description),
                  QStringLiteral("Cím behívása Internet programba !"));
+    }
+
+    // A window that does not show is no child of the application: a screen reader that goes on
+    // from the main window's last object to the application's next child must not find it.
+    void onlyWindowsThatShowAreTheApplicationsChildren_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("the entry window, open") << "Form2" << false;
+        QTest::newRow("the entry window, closed") << "Form2" << true;
+        QTest::newRow("a message box, open") << "box" << false;
+        QTest::newRow("a message box, closed") << "box" << true;
+    }
+    void onlyWindowsThatShowAreTheApplicationsChildren()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, closed);
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ferdolin"), QStringLiteral("?"),
+                        QMessageBox::Yes | QMessageBox::No, program->form1);
+        QWidget *top = window == QLatin1String("Form2") ? static_cast<QWidget *>(program->form2)
+                                                        : static_cast<QWidget *>(&box);
+        top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(top));
+        if (closed)
+            top->close();
+        QCOMPARE(top->isVisible(), !closed);
+
+        QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+        QList<QObject *> children;
+        for (int index = 0; index < application->childCount(); ++index)
+            children << application->child(index)->object();
+        QVERIFY(children.contains(program->form1));
+        QCOMPARE(children.contains(top), !closed);
+        QCOMPARE(application->indexOfChild(accessibleOf(top)), children.indexOf(top));
+        const QPoint centre = top->geometry().center();
+        QAccessibleInterface *under = application->childAt(centre.x(), centre.y());
+        QVERIFY(!closed || !under || under->object() != top);
     }
 
     void currentRowMarkerIsNotText()

@@ -249,18 +249,38 @@ def on_the_bus(process):
     return application()
 
 
+class ProgramOnTheBus:
+    """The accessibility bus, then the program in a scratch folder of its own, its error output
+    kept in `output`; both end with the block."""
+
+    def __init__(self, program):
+        self.program = os.path.abspath(program)
+
+    def __enter__(self):
+        self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.folder = tempfile.mkdtemp(prefix="ferdolin-bus-")
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        time.sleep(0.5)
+        self.output = os.path.join(self.folder, "ferdolin.err")
+        self.process = subprocess.Popen([self.program], cwd=self.folder, env=environment,
+                                        stderr=open(self.output, "w"))
+        return self
+
+    def __exit__(self, *_):
+        self.process.terminate()
+        self.process.wait(10)
+        self.bus.terminate()
+        subprocess.run(["rm", "-rf", self.folder])
+
+    def application(self):
+        return wait_for("Ferdolin on the accessibility bus", lambda: on_the_bus(self.process))
+
+
 def main():
-    program = os.path.abspath(sys.argv[1])
-    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    folder = tempfile.mkdtemp(prefix="ferdolin-bus-")
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1")
-    time.sleep(0.5)
-    program_output = os.path.join(folder, "ferdolin.err")
-    ferdolin = subprocess.Popen([program], cwd=folder, env=environment,
-                                stderr=open(program_output, "w"))
-    try:
-        app = wait_for("Ferdolin on the accessibility bus", lambda: on_the_bus(ferdolin))
+    with ProgramOnTheBus(sys.argv[1]) as session:
+        program_output = session.output
+        app = session.application()
         count = wait_for("the hit count labelled by its caption", lambda: hit_count(app))
         if not count.isdigit() or int(count) == 0:
             fail("the hit count reads %r after start-up" % count)
@@ -316,11 +336,6 @@ def main():
         expect_find_bar_read(entry)
         print("PASS: the count, the term, a mark, the find bar, both status panels and a recalled "
               "search text are read over the bus")
-    finally:
-        ferdolin.terminate()
-        ferdolin.wait(10)
-        bus.terminate()
-        subprocess.run(["rm", "-rf", folder])
 
 
 if __name__ == "__main__":

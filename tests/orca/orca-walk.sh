@@ -7,6 +7,8 @@
 #          (time_flat_review.py; PROGRAM is Ferdolin, or lexicon_program with its lexicon)
 #        tests/orca/orca-walk.sh --zoom PATH/TO/Ferdolin   checks that the zoom level is heard
 #          (orca_zoom.py)
+#        tests/orca/orca-walk.sh --hidden-windows PATH/TO/Ferdolin   reads from the grid after
+#          each way out of the entry window (orca_hidden_windows.py)
 # Needs Debian's orca, openbox, xdotool, xvfb, xauth, dbus, at-spi2-core and python3-pyatspi;
 # exits 77 (skipped) where Orca cannot start.
 set -euo pipefail
@@ -26,5 +28,6 @@ script=orca_walk.py
 case "${1:-}" in
   --time) script=time_flat_review.py; shift ;;
   --zoom) script=orca_zoom.py; shift ;;
+  --hidden-windows) script=orca_hidden_windows.py; shift ;;
 esac
 dbus-run-session -- /usr/bin/python3 "$here/$script" "$@"

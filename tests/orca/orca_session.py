@@ -165,6 +165,10 @@ class OrcaSession:
         """A place in the log; spoken(mark) gives what was said after it."""
         return len(self._log())
 
+    def logged(self, mark=0):
+        """Orca's log after the mark: what it did, the objects it came upon."""
+        return self._log()[mark:]
+
     def spoken(self, mark=0):
         return SPEECH.findall(self._log()[mark:])
 

@@ -51,15 +51,15 @@ QObject *accessibleCache()
 
 } // namespace
 
-void renewAccessibleObject(QWidget *widget)
+void renewAccessibleObject(QObject *object)
 {
-    const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
+    const QAccessible::Id id = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(object));
     if (!id)
         return;
     QAccessible::deleteAccessibleInterface(id);
-    // The next accessible object watches the widget again; only the cache's own watch goes.
+    // The next accessible object watches the object again; only the cache's own watch goes.
     if (QObject *cache = accessibleCache())
-        QObject::disconnect(widget, &QObject::destroyed, cache, nullptr);
+        QObject::disconnect(object, &QObject::destroyed, cache, nullptr);
 }
 
 namespace {

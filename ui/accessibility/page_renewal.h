@@ -2,6 +2,7 @@
 // Qt 6.4.2, 6.8.2: a shown widget is told "showing", never "visible"; goes when Qt tells both.
 #pragma once
 
+class QObject;
 class QWidget;
 
 namespace ui::accessibility {
@@ -12,13 +13,13 @@ namespace ui::accessibility {
 // before the focus moves into it, so the focus is told of on the new objects.
 void renewAccessibleObjectsWhenShown(QWidget *page);
 
-// Drops the widget's accessible object; the next one asked for is made anew, by
-// whichever factory takes the widget now. Qt's cache of accessible objects would keep one more
-// watch on the widget's end at each renewal, so it drops the cache's watch too. The cache is
+// Drops the object's accessible object; the next one asked for is made anew, by
+// whichever factory takes the object now. Qt's cache of accessible objects would keep one more
+// watch on the object's end at each renewal, so it drops the cache's watch too. The cache is
 // the private class QAccessibleCache, which Qt's interface never names: it is found by that
 // class name. A Qt that renames it leaves the watches behind again, which the tests
 // renewingAPageLeavesNoWatchOnItBehind and renewingKeepsEveryOtherWatchOnALine of
 // tests/tst_accessibility.cpp catch.
-void renewAccessibleObject(QWidget *widget);
+void renewAccessibleObject(QObject *object);
 
 } // namespace ui::accessibility
