@@ -224,7 +224,8 @@ private slots:
         }
         QTest::newRow("the default palette")
             << QApplication::palette() << Switched::BeforeStart << false;
-        QTest::newRow("a dark palette") << fixtures::darkPalette() << Switched::BeforeStart << false;
+        QTest::newRow("a dark palette")
+            << fixtures::darkPalette() << Switched::BeforeStart << false;
         QTest::newRow("a dark palette, chosen while running")
             << fixtures::darkPalette() << Switched::WhileRunning << false;
         QTest::newRow("a high-contrast palette")

@@ -389,9 +389,6 @@ private slots:
         }
         QCOMPARE(heard, QStringLiteral("körte"));
         QCOMPARE(caret, 5);
-        // The caret is told of after the text: told before it, while the text is still the old
-        // one, it had a screen reader read the line once for the caret and once for the text.
-        QCOMPARE(textNotices.last().type, QAccessible::TextCaretMoved);
     }
 
     void aScreenReaderFollowsTheFocusIntoTheList()

@@ -42,7 +42,7 @@ void SearchBox::showRecalled(const std::optional<QString> &recalled)
     if (!recalled)
         return;
     m_recalling = true;
-    accessibility::replaceText(this, *recalled);
+    setText(*recalled);
     m_recalling = false;
 }
 

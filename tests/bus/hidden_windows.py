@@ -127,11 +127,11 @@ def main():
             item = wait_for("the menu", lambda: find(app, lambda n: n.getRole() in (
                 pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM) and n.name == "Lehetőségek"))
             click(item)
-            wait_for("the menu's items showing", lambda: find(item, lambda n: n.name == "Kilépés"
-                                                              and showing(n)))
+            wait_for("the menu's items showing",
+                     lambda: find(item, lambda n: n.name == "Kilépés" and showing(n)))
             key("Escape")
-            wait_for("the menu closed", lambda: not find(item, lambda n: n.name == "Kilépés"
-                                                          and showing(n)))
+            wait_for("the menu closed",
+                     lambda: not find(item, lambda n: n.name == "Kilépés" and showing(n)))
             expect_nothing_hidden_shows(app, "after the menu was left")
             print("the menu: nothing of it shows after Escape", flush=True)
 

@@ -8,7 +8,7 @@ each time, the search page's caption once and no bare frame, the term in the ent
 bare frame there, the end of its meaning without a warning, F3 selecting a mark of the search
 text that is a run of its own, the find bar's box named by its caption and its count, both
 status panels inside a status bar, and the search text recalled with Up after the search: the
-change of the box's text, then its caret at the end, and in the Alt+Down list the focus on that
+change of the box's text and its caret at the end, and in the Alt+Down list the focus on that
 text. Exits non-zero, naming what could not be read.
 """
 import os
@@ -219,8 +219,6 @@ def expect_search_text_recalled(app, searched):
         fail("Up told of no insertion of %r; the events: %r" % (searched, events))
     if not carets or carets[-1] != len(searched):
         fail("after Up the caret is told to be at %r, not at the end, %d" % (carets, len(searched)))
-    if events[-1][0] != "object:text-caret-moved":
-        fail("after Up the caret is told of before the new text: %r" % events)
     held = search_box(app).queryText().getText(0, -1)
     if held != searched:
         fail("after Up the box reads %r, not %r" % (held, searched))

@@ -1,9 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MPL-2.0
 # Orca reads nothing of the entry window once it is closed, by each way out of it.
-"""Orca reads nothing of the entry window once it is closed, by each way out of it.
-
-Opens the entry window from the grid, reads it (its text to the end, or flat review), and leaves
+"""Opens the entry window from the grid, reads it (its text to the end, or flat review), and leaves
 it by Alt+F4, by Escape (which closes nothing, so the close box follows) and by the close box
 (WM_DELETE_WINDOW). Then, from the grid, Say All and a flat review of the whole window (KP_Add
 twice: Orca 48 runs Say All on the first press, which goes on past the main window's last object

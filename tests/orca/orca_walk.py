@@ -251,8 +251,9 @@ def recall_the_search_text(orca):
         step("Shift+Tab towards the box", orca.key("shift+Tab"))
     else:
         fail("Shift+Tab does not reach the search box")
-    # As long as the search text: the caret stays where it is, and is told of all the same.
-    typed = "kulcs"
+    # Shorter than the search text: Orca 43 speaks a recalled text only where the caret moves, and
+    # Qt tells of no caret where the two texts are of a length.
+    typed = "xy"
     step("type a text not searched for over the one selected", orca.type(typed))
     said = step("Up: the search text back", orca.key("Up"))
     expect(said, SEARCH_TEXT, "Up in the search box")

@@ -1,45 +1,11 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2, 6.8.2: a line edit's runs, label's name, caret told first; goes as Qt fixes them.
+// Qt 6.4.2, 6.8.2: a line edit has a run per offset, its label's name too; goes when Qt fixes both.
 #include "ui/accessibility/accessible_search_box.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 
 namespace ui::accessibility {
-namespace {
-
-void ignore(QAccessibleEvent *) {}
-
-} // namespace
-
-void replaceText(QLineEdit *box, const QString &text)
-{
-    const QString before = box->text();
-    if (before == text)
-        return;
-    // Qt's own notices are held back while the text is set; the handler put back is the one that
-    // was there (none, which is the platform's, or a test's).
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(ignore);
-    box->setText(text);
-    QAccessible::installUpdateHandler(previous);
-
-    const int caret = box->cursorPosition();
-    if (before.isEmpty()) {
-        QAccessibleTextInsertEvent change(box, 0, text);
-        change.setCursorPosition(caret);
-        QAccessible::updateAccessibility(&change);
-    } else if (text.isEmpty()) {
-        QAccessibleTextRemoveEvent change(box, 0, before);
-        change.setCursorPosition(caret);
-        QAccessible::updateAccessibility(&change);
-    } else {
-        QAccessibleTextUpdateEvent change(box, 0, before, text);
-        change.setCursorPosition(caret);
-        QAccessible::updateAccessibility(&change);
-    }
-    QAccessibleTextCursorEvent moved(box, caret);
-    QAccessible::updateAccessibility(&moved);
-}
 
 AccessibleSearchBox::AccessibleSearchBox(QLineEdit *box)
     : QAccessibleWidget(box, QAccessible::EditableText)

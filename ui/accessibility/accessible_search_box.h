@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Qt 6.4.2, 6.8.2: a line edit's runs, label's name, caret told first; goes as Qt fixes them.
+// Qt 6.4.2, 6.8.2: a line edit has a run per offset, its label's name too; goes when Qt fixes both.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -64,12 +64,5 @@ private:
     int cursorX(int position) const;
     int halfwayBefore(int position) const;
 };
-
-// Puts the text in the box, and tells assistive technology of the change in its order: the old
-// text gone, the new one in, then the caret at its end. Qt's own setText tells of the caret
-// first, while the text is still the old one, and of no caret at all where both texts are of a
-// length. Orca 43 speaks a text that Up or Down put in only where the caret moves, so it said
-// nothing of such a text. (Orca 48 speaks the text put in, and the line where the caret moves.)
-void replaceText(QLineEdit *box, const QString &text);
 
 } // namespace ui::accessibility
