@@ -75,9 +75,13 @@ class LexiconPageTest : public QObject {
     void expectStockPicture()
     {
         grid->selectionModel()->clear();
+        // The scroll bar's range follows a change of the columns' widths from the event loop.
+        QCoreApplication::processEvents();
         QStyledItemDelegate stock;
-        for (int scrolled : {0, 2000}) {
-            grid->horizontalScrollBar()->setValue(scrolled);
+        // At the start, and scrolled to the end, where the cells' right edges are in view.
+        for (const bool atEnd : {false, true}) {
+            QScrollBar *scroll = grid->horizontalScrollBar();
+            scroll->setValue(atEnd ? scroll->maximum() : 0);
             const QImage ours = grid->grab().toImage();
             QCOMPARE(ours, grabWith(&stock));
         }
@@ -520,6 +524,25 @@ private slots:
         QCOMPARE(pages->currentIndex(), page);
         QCOMPARE(keyGrid->hasFocus(), !leaves);
         QCOMPARE(keyGrid->currentIndex(), keyGrid->model()->index(to.y(), to.x()));
+        // The cell the focus is on shows from its start, the meaning's thousands of pixels too.
+        const QRect cell = keyGrid->visualRect(keyGrid->currentIndex());
+        QVERIFY2(cell.left() >= 0 && cell.left() < keyGrid->viewport()->width(),
+                 qPrintable(QStringLiteral("the current cell starts at x %1").arg(cell.left())));
+    }
+
+    // A click on a meaning, and on a term after it, keeps each cell's start in sight.
+    void aClickedCellShowsFromItsStart()
+    {
+        auto *clickGrid = fixtures::child<QTableView>(program->form1, "DBGrid1");
+        for (const int column : {1, 0}) {
+            const QModelIndex cell = clickGrid->model()->index(1 + column, column);
+            QTest::mouseClick(clickGrid->viewport(), Qt::LeftButton, {},
+                              clickGrid->visualRect(cell).topLeft() + QPoint(20, 5));
+            QCOMPARE(clickGrid->currentIndex(), cell);
+            const int left = clickGrid->visualRect(cell).left();
+            QVERIFY2(left >= 0 && left < clickGrid->viewport()->width(),
+                     qPrintable(QString::number(left)));
+        }
     }
 };
 

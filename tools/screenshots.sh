@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MPL-2.0
 # Takes screenshots of each page and the entry window as a user sees them, on a virtual display.
-# Usage: tools/screenshots.sh [--screen WxH] [--scale FACTOR] [--style NAME]
+# Usage: tools/screenshots.sh [--screen WxH] [--scale FACTOR] [--style NAME] [--search TEXT]
 #                             PROGRAM OUT_DIR
 #   --screen   the virtual screen (1366x768 unless given)
 #   --scale    QT_SCALE_FACTOR for the program (1 unless given)
@@ -9,6 +9,8 @@
 #              with one of qt6ct's colour schemes, such as qt6ct:darker, or a scheme file of
 #              its kind, such as qt6ct:tools/screenshots/high-contrast.conf), or any
 #              QT_STYLE_OVERRIDE name
+#   --search   a text searched for first, so the grid and the entry window show its marks; the
+#              entry window is then also taken with its find bar open (talalat-kereses.png)
 # Writes lexikon.png, kereses.png, bemutatkozas.png and talalat.png: the whole screen, so that
 # what lies off it shows as missing. Needs Xvfb, openbox, xdotool and ImageMagick's import.
 set -euo pipefail
@@ -19,11 +21,13 @@ here="$(cd "$(dirname "$0")" && pwd)"
 screen=1366x768
 scale=1
 style=
+search=
 while [ $# -gt 2 ]; do
   case "$1" in
   --screen) screen="$2" && shift 2 ;;
   --scale) scale="$2" && shift 2 ;;
   --style) style="$2" && shift 2 ;;
+  --search) search="$2" && shift 2 ;;
   *) fail "unknown option $1" ;;
   esac
 done
@@ -68,6 +72,20 @@ shot() {
   import -window root "$out/$1.png"
 }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
+if [ -n "$search" ]; then
+  # Clicks in the search page's box and on its button, at their places in the design scaled;
+  # the search shows the grid.
+  xdotool key ctrl+Tab
+  sleep 0.5
+  click_at() {
+    xdotool mousemove --window "$window" "$(awk "BEGIN { print int($1 * $scale) }")" \
+      "$(awk "BEGIN { print int($2 * $scale) }")" click 1
+  }
+  click_at 340 158
+  xdotool type --delay 50 "$search"
+  click_at 340 205
+  sleep 1
+fi
 shot lexikon
 xdotool key ctrl+Tab
 shot kereses
@@ -76,6 +94,10 @@ shot bemutatkozas
 xdotool key ctrl+Tab
 xdotool key Tab Return
 shot talalat
+if [ -n "$search" ]; then
+  xdotool key ctrl+f
+  shot talalat-kereses
+fi
 xdotool key alt+F4
 xdotool getwindowgeometry "$window" >"$out/geometry.txt" 2>&1 || true
 cat "$runtime/program.log" >"$out/program.log"

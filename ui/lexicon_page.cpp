@@ -5,11 +5,11 @@
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
 #include "ui/Unit2.h"
-#include "ui/accessibility/grid_view.h"
 #include "ui/cell_delegate.h"
 #include "ui/data_source.h"
 #include "ui/grid_keyboard.h"
 #include "ui/hints.h"
+#include "ui/lexicon_grid.h"
 #include "ui/look/fixed_colour.h"
 #include "ui/look/painted_text.h"
 #include "ui/result_count.h"
@@ -89,7 +89,7 @@ LexiconPage::LexiconPage(DataSource &source, QWidget *parent)
     : QWidget(parent), m_source(source), m_gridLevel(zoom::kDesignLevel)
 {
     setObjectName(QStringLiteral("TabSheet1"));
-    DBGrid1 = new accessibility::GridView(this);
+    DBGrid1 = new LexiconGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setGeometry(3, 3, 667, 528); // taller than the page: the page clips its foot
     DBGrid1->setModel(&source);
