@@ -20,24 +20,25 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTableView>
-#include <QtTest>
-
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPluginLoader>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionHeader>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,7 +146,6 @@ class ReadableColoursTest : public QObject {
             // The figures, for comparing one desktop with another.
             qInfo("%s: %s on %s, %.2f:1", qPrintable(text.name), qPrintable(measured.ink.name()),
                   qPrintable(measured.background.name()), measured.ratio);
-            continue;
             QVERIFY2(measured.ratio >= asked - 0.02,
                      qPrintable(QStringLiteral("%1: %2 on %3 is %4:1, below %5:1")
                                     .arg(text.name, measured.ink.name(), measured.background.name())
@@ -332,16 +332,14 @@ bool platformThemeInstalled(const QString &name)
 #else
     const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                       QStringLiteral("/platformthemes"));
-    for (const QString &file : folder.entryList(QDir::Files)) {
+    return std::ranges::any_of(folder.entryList(QDir::Files), [&](const QString &file) {
         const QJsonObject meta = QPluginLoader(folder.filePath(file)).metaData();
-        if (meta.value(QStringLiteral("MetaData"))
-                .toObject()
-                .value(QStringLiteral("Keys"))
-                .toArray()
-                .contains(name))
-            return true;
-    }
-    return false;
+        return meta.value(QStringLiteral("MetaData"))
+            .toObject()
+            .value(QStringLiteral("Keys"))
+            .toArray()
+            .contains(name);
+    });
 #endif
 }
 

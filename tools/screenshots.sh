@@ -73,17 +73,13 @@ shot() {
 }
 xdotool windowactivate --sync "$window" 2>/dev/null || true
 if [ -n "$search" ]; then
-  # Clicks in the search page's box and on its button, at their places in the design scaled;
-  # the search shows the grid.
+  # Ctrl+Tab leaves the focus on the page's tab; Tab goes on to the box, and again to the
+  # search button, which Space presses; the search shows the grid.
   xdotool key ctrl+Tab
   sleep 0.5
-  click_at() {
-    xdotool mousemove --window "$window" "$(awk "BEGIN { print int($1 * $scale) }")" \
-      "$(awk "BEGIN { print int($2 * $scale) }")" click 1
-  }
-  click_at 340 158
+  xdotool key Tab
   xdotool type --delay 50 "$search"
-  click_at 340 205
+  xdotool key Tab space
   sleep 1
 fi
 shot lexikon

@@ -105,6 +105,7 @@ void EntryMarks::select(int index)
     emit marksChanged();
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): it reads the meaning on Qt 6.8
 void EntryMarks::tellLineOf(const MarkRange &mark)
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

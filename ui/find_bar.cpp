@@ -5,6 +5,7 @@
 #include "ui/accessibility/accessible_factory.h"
 #include "ui/accessibility/accessible_notice.h"
 #include "ui/entry_marks.h"
+#include "ui/look/fixed_colour.h"
 #include "ui/meaning_box.h"
 #include "ui/search_box.h"
 
@@ -79,6 +80,11 @@ FindBar::FindBar(EntryMarks &marks, MeaningBox *meaning, QWidget *client)
     m_box->setObjectName(QStringLiteral("FindText"));
     // Named as the search page's box is: by its caption, which is its label too.
     m_box->setAccessibleName(m_caption->text());
+    // Its text comes selected, in the selection's colours made readable, as the grid's are.
+    new look::FixedTextColour(
+        m_box, QPalette::HighlightedText, QPalette::Highlight,
+        [](const QPalette &system) { return system.color(QPalette::HighlightedText); },
+        [](const QPalette &system) { return system.color(QPalette::Highlight); });
     m_caption->setBuddy(m_box);
     m_count = new FindCount(this);
     m_previous = createButton(QStringLiteral("FindPrevious"), QStringLiteral("Előző"), this);

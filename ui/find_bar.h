@@ -17,7 +17,7 @@ class FindCount : public QLabel {
 public:
     explicit FindCount(QWidget *parent = nullptr);
     // Shows the count, and tells it where it changed.
-    void setCount(const QString &text);
+    void setCount(const QString &count);
 };
 
 class EntryMarks;

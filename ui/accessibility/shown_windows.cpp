@@ -17,11 +17,11 @@ namespace {
 // ours in between.
 class AccessibleApplication : public QAccessibleApplication {
 public:
-    int childCount() const override { return shownWindows().size(); }
+    int childCount() const override { return static_cast<int>(shownWindows().size()); }
     QAccessibleInterface *child(int index) const override { return shownWindows().value(index); }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return shownWindows().indexOf(const_cast<QAccessibleInterface *>(child));
+        return static_cast<int>(shownWindows().indexOf(const_cast<QAccessibleInterface *>(child)));
     }
 
 private:
@@ -30,7 +30,7 @@ private:
         QList<QAccessibleInterface *> shown;
         for (int index = 0, count = QAccessibleApplication::childCount(); index < count; ++index) {
             QAccessibleInterface *window = QAccessibleApplication::child(index);
-            if (window && window->isValid() && !window->state().invisible)
+            if (window != nullptr && window->isValid() && !window->state().invisible)
                 shown.append(window);
         }
         return shown;

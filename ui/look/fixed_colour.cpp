@@ -56,7 +56,7 @@ FixedTextColour::FixedTextColour(QWidget *widget, QPalette::ColorRole textRole,
 {
     // Worked out when the widget is polished, once its style has dressed the widgets round it.
     if (widget->testAttribute(Qt::WA_WState_Polished))
-        apply();
+        FixedTextColour::apply();
 }
 
 FixedTextColour::PaletteColour FixedTextColour::fixed(const QColor &colour)
@@ -83,7 +83,7 @@ void FixedTextColour::apply()
 ReadableWhenInactive::ReadableWhenInactive(QWidget *window) : PaletteKeeper(window)
 {
     if (window->testAttribute(Qt::WA_WState_Polished))
-        apply();
+        ReadableWhenInactive::apply();
 }
 
 void ReadableWhenInactive::apply()
