@@ -4,7 +4,7 @@
 
 #include "platform/fonts.h"
 #include "store/lexicon_entry.h"
-#include "ui/decorative_frame.h"
+#include "ui/accessibility/decorative_frame.h"
 #include "ui/entry_marks.h"
 #include "ui/find_bar.h"
 #include "ui/look/fixed_colour.h"
@@ -56,7 +56,7 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(0, 41, 410, 306);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    auto *innerBevel = new DecorativeFrame(Panel2);
+    auto *innerBevel = new accessibility::DecorativeFrame(Panel2);
     innerBevel->setGeometry(6, 6, 398, 294);
     innerBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 

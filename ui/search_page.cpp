@@ -6,8 +6,8 @@
 #include "platform/fonts.h"
 #include "platform/wait_cursor.h"
 #include "store/store_error.h"
+#include "ui/accessibility/decorative_frame.h"
 #include "ui/data_source.h"
-#include "ui/decorative_frame.h"
 #include "ui/glyph_button.h"
 #include "ui/hints.h"
 #include "ui/result_count.h"
@@ -23,7 +23,7 @@ namespace {
 
 QFrame *createSeparator(const char *name, int top, QWidget *parent)
 {
-    auto *bar = new DecorativeFrame(parent);
+    auto *bar = new accessibility::DecorativeFrame(parent);
     bar->setObjectName(QLatin1String(name));
     bar->setGeometry(48, top, 569, 3);
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
