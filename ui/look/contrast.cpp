@@ -9,6 +9,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace ui::look {
@@ -32,6 +33,31 @@ QColor atLightness(const QColor &designed, double lightness)
     return QColor(QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), clamped).rgb());
 }
 
+// linear() of each 8-bit channel value, worked out once: a painted sample's every pixel is
+// measured, and pow() for each was most of what telling its contrast cost.
+const std::array<double, 256> &linearChannels()
+{
+    static const std::array<double, 256> channels = [] {
+        std::array<double, 256> table{};
+        for (int value = 0; value < 256; ++value)
+            table[std::size_t(value)] = linear(value / 255.0);
+        return table;
+    }();
+    return channels;
+}
+
+double luminanceOf(QRgb rgb)
+{
+    const std::array<double, 256> &channel = linearChannels();
+    return 0.2126 * channel[std::size_t(qRed(rgb))] + 0.7152 * channel[std::size_t(qGreen(rgb))] +
+           0.0722 * channel[std::size_t(qBlue(rgb))];
+}
+
+double ratioOf(double first, double second)
+{
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 } // namespace
 
 double relativeLuminance(const QColor &colour)
@@ -43,10 +69,10 @@ double relativeLuminance(const QColor &colour)
 
 double contrastRatio(const QColor &one, const QColor &other)
 {
-    const double first = relativeLuminance(one);
-    const double second = relativeLuminance(other);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+    return ratioOf(relativeLuminance(one), relativeLuminance(other));
 }
+
+double contrastRatio(QRgb one, QRgb other) { return ratioOf(luminanceOf(one), luminanceOf(other)); }
 
 double neededContrast(const QFont &font)
 {

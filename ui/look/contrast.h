@@ -17,6 +17,8 @@ constexpr double kLargeTextContrast = 3.0;
 double relativeLuminance(const QColor &colour);
 // From 1 (the same luminance) to 21 (black on white), whichever of the two is lighter.
 double contrastRatio(const QColor &one, const QColor &other);
+// The same, for two colours of 8 bits a channel, as painted pixels are.
+double contrastRatio(QRgb one, QRgb other);
 // The contrast that text in this font needs.
 double neededContrast(const QFont &font);
 

@@ -59,7 +59,7 @@ double paintedTextContrast(const QImage &withText, const QImage &withoutText)
         const auto *groundLine = reinterpret_cast<const QRgb *>(ground.constScanLine(y));
         for (int x = 0; x < width; ++x)
             if (inkLine[x] != groundLine[x])
-                best = std::max(best, contrastRatio(QColor(inkLine[x]), QColor(groundLine[x])));
+                best = std::max(best, contrastRatio(inkLine[x], groundLine[x]));
     }
     return best;
 }
