@@ -8,6 +8,8 @@
 #include "ui/Unit2.h"
 #include "ui/pages.h"
 #include "ui/window_fit.h"
+#include "ui/window_frame.h"
+#include "ui/window_placement.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,6 +48,17 @@ bool inSight(const QWidget *window, const QWidget *control)
     const QRect shown = placed.intersected(viewport);
     return shown.width() >= std::min(placed.width(), viewport.width()) &&
            shown.height() >= std::min(placed.height(), viewport.height());
+}
+
+// The ratios of device pixels to pixels that Windows' scale settings and QT_SCALE_FACTOR give.
+const QList<qreal> kRatios{1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 3};
+
+// Where the window system draws a window placed by its client area at `place`, `size` (in its
+// own pixels), frame included, in device pixels: Qt rounds the client's place and size each to
+// the nearest device pixel, and the frame lies round it.
+QRect drawnWindow(const QPoint &place, const QSize &size, const QMargins &frame, qreal ratio)
+{
+    return QRect(place * ratio, size * ratio).marginsAdded(frame);
 }
 
 } // namespace
@@ -92,6 +105,69 @@ private slots:
         QFETCH(QSize, room);
         QFETCH(QSize, fitted);
         QCOMPARE(ui::fittedClientSize(QSize(702, 552), room, QSize(15, 15)), fitted);
+    }
+
+    // The largest client that the room left for the frame allows, centred: its frame, drawn in
+    // device pixels, lies within the screen's area, and gives away at most two pixels a side.
+    void theFrameLiesWithinTheAreaAtEveryRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QMargins>("frame");
+        const QList<std::pair<const char *, QMargins>> frames{{"Wine's at 192 DPI", {3, 40, 3, 3}},
+                                                              {"none", {}},
+                                                              {"a line", {1, 1, 1, 1}},
+                                                              {"a window manager's", {5, 29, 5, 5}},
+                                                              {"a thick one", {8, 31, 8, 8}}};
+        for (const QSize &area : {QSize(1366, 768), QSize(1920, 1040), QSize(1365, 767)})
+            for (const auto &[name, frame] : frames)
+                for (qreal ratio : kRatios)
+                    QTest::addRow("%s on %dx%d at %g", name, area.width(), area.height(), ratio)
+                        << ratio << area << frame;
+    }
+    void theFrameLiesWithinTheAreaAtEveryRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, area);
+        QFETCH(QMargins, frame);
+        // Qt tells the area in pixels, rounded to the nearest.
+        const QRect available(0, 0, qRound(area.width() / ratio), qRound(area.height() / ratio));
+        const QMargins room = ui::frameRoom(frame, ratio);
+        const QSize client = available.size().shrunkBy(room);
+        const QPoint place = ui::centredFramePosition(available, client.grownBy(room)) +
+                             QPoint(room.left(), room.top());
+        const QRect drawn = drawnWindow(place, client, frame, ratio);
+        QVERIFY2(QRect(QPoint(), area).contains(drawn),
+                 qPrintable(QStringLiteral("at %1,%2, to %3,%4")
+                                .arg(drawn.left())
+                                .arg(drawn.top())
+                                .arg(drawn.right())
+                                .arg(drawn.bottom())));
+        const int givenAway = qCeil(4 * ratio);
+        QVERIFY(area.width() - drawn.width() <= givenAway);
+        QVERIFY(area.height() - drawn.height() <= givenAway);
+    }
+
+    // Qt tells each side of the frame in whole pixels, rounded to the nearest: taken back to
+    // device pixels it is the most that Qt would have told so, never less than the frame.
+    void theFrameQtTellsIsTakenAtItsLargest_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : kRatios)
+            QTest::addRow("%g", ratio) << ratio;
+    }
+    void theFrameQtTellsIsTakenAtItsLargest()
+    {
+        QFETCH(qreal, ratio);
+        for (int side = 0; side <= 40; ++side) {
+            const int told = qRound(side / ratio);
+            const int taken = ui::deviceFrameWithin(QMargins(told, told, told, told), ratio).left();
+            QVERIFY2(taken >= side, qPrintable(QStringLiteral("%1 for %2").arg(taken).arg(side)));
+            QCOMPARE(qRound(taken / ratio), told);
+        }
+        // As Qt 6.4 tells Wine's frame at 192 DPI: a side below nothing is told as nothing.
+        QCOMPARE(ui::deviceFrameWithin(QMargins(-1, 20, -1, -1), ratio),
+                 ui::deviceFrameWithin(QMargins(0, 20, 0, 0), ratio));
     }
 
     void bothWindowsLieOnTheScreen()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MPL-2.0
-// Both windows have Windows' thin fixed frame: no resize edges, no maximise box, no resizing.
+// Both windows have Windows' thin fixed frame, and lie wholly within the screen's work area.
 #include "tests/support/fixture_lexicon.h"
 #include "tests/support/running_program.h"
 #include "ui/Unit2.h"
@@ -15,11 +15,38 @@ LONG_PTR styleOf(QWidget *window)
     return GetWindowLongPtrW(reinterpret_cast<HWND>(window->winId()), GWL_STYLE);
 }
 
-QSize outerSize(QWidget *window)
+QRect fromRECT(const RECT &rect)
+{
+    return {QPoint(int(rect.left), int(rect.top)),
+            QPoint(int(rect.right) - 1, int(rect.bottom) - 1)};
+}
+
+// The window, frame included, in device pixels; under Wine all of it can be seen.
+QRect outerRect(QWidget *window)
 {
     RECT rect{};
     GetWindowRect(reinterpret_cast<HWND>(window->winId()), &rect);
-    return {int(rect.right - rect.left), int(rect.bottom - rect.top)};
+    return fromRECT(rect);
+}
+
+// The screen's area that windows may take, without the taskbar, in device pixels.
+QRect workArea(QWidget *window)
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(
+        MonitorFromWindow(reinterpret_cast<HWND>(window->winId()), MONITOR_DEFAULTTONEAREST),
+        &monitor);
+    return fromRECT(monitor.rcWork);
+}
+
+QString described(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 } // namespace
@@ -75,10 +102,23 @@ private slots:
     {
         QFETCH(QString, name);
         QWidget *shown = window(name);
-        const QSize before = outerSize(shown);
+        const QSize before = outerRect(shown).size();
         SendMessageW(reinterpret_cast<HWND>(shown->winId()), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-        QTRY_COMPARE(outerSize(shown), before);
+        QTRY_COMPARE(outerRect(shown).size(), before);
         QVERIFY(!shown->isMaximized());
+    }
+
+    // Frame and all, on any screen and at any DPI setting: where the window does not fit as
+    // designed, its client scrolls inside a window that does.
+    void theWindowLiesWithinTheWorkArea_data() { theFrameIsThinAndFixed_data(); }
+    void theWindowLiesWithinTheWorkArea()
+    {
+        QFETCH(QString, name);
+        QWidget *shown = window(name);
+        QTRY_VERIFY2(workArea(shown).contains(outerRect(shown)),
+                     qPrintable(QStringLiteral("%1 in %2 at %3 DPI")
+                                    .arg(described(outerRect(shown)), described(workArea(shown)))
+                                    .arg(GetDpiForWindow(reinterpret_cast<HWND>(shown->winId())))));
     }
 };
 

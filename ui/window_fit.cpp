@@ -2,6 +2,7 @@
 // Keeps a fixed-size window wholly on its screen, at any scale.
 #include "ui/window_fit.h"
 
+#include "ui/window_frame.h"
 #include "ui/window_placement.h"
 
 #include <QApplication>
@@ -15,25 +16,6 @@
 #include <algorithm>
 
 namespace ui {
-namespace {
-
-// A window manager that frames the window only once it is mapped has not told its frame yet;
-// until it does, room is left for a usual one. A Wayland compositor that draws the frame itself
-// never tells it, and places the window itself, its content in the middle of the screen: room
-// for the title bar is left at both ends then.
-QMargins frameMargins(const QWidget *window)
-{
-    const QWindow *handle = window->windowHandle();
-    const QMargins known = handle ? handle->frameMargins() : QMargins();
-    if (!known.isNull())
-        return known;
-    constexpr int kSide = 4, kTitle = 32;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return {kSide, kTitle, kSide, kTitle};
-    return {kSide, kTitle, kSide, kSide};
-}
-
-} // namespace
 
 QSize fittedClientSize(const QSize &client, const QSize &room, const QSize &scrollBars)
 {
@@ -107,10 +89,12 @@ void WindowFit::watchScreen()
 void WindowFit::fit()
 {
     const QScreen *screen = m_window->screen();
-    if (!screen || !m_window->isVisible())
+    // A minimised or maximised window's frame is not the one it comes back with.
+    if (!screen || !m_window->isVisible() || m_window->isMinimized() || m_window->isMaximized() ||
+        m_window->isFullScreen())
         return;
     const QRect available = screen->availableGeometry();
-    const QMargins frame = frameMargins(m_window);
+    const QMargins frame = frameRoom(m_window);
     if (available == m_fittedFor && frame == m_fittedFrame)
         return;
     m_fittedFor = available;

@@ -2,31 +2,33 @@
 // Centres a window, frame included, on its screen.
 #include "ui/window_placement.h"
 
+#include "ui/window_frame.h"
+
 #include <QEvent>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
 namespace ui {
 namespace {
 
-// The window's outer size as the window system knows it now; before the window manager has
-// framed the window that is its own size.
-QSize frameSize(const QWidget *window)
-{
-    const QWindow *handle = window->windowHandle();
-    return handle ? window->size().grownBy(handle->frameMargins()) : window->frameGeometry().size();
-}
+// The window's outer size, with the room its frame takes, known or guessed.
+QSize frameSize(const QWidget *window) { return window->size().grownBy(frameRoom(window)); }
 
+// The window is placed by its client area, inside the room left for the frame: a move by the
+// frame's corner goes by Qt's own account of the frame, which can be smaller than the frame
+// drawn (see platform/drawn_frame_windows.cpp).
 void moveFrameToCentre(QWidget *window)
 {
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    window->move(centredFramePosition(screen->availableGeometry(), frameSize(window)));
+    const QMargins frame = frameRoom(window);
+    const QPoint corner =
+        centredFramePosition(screen->availableGeometry(), window->size().grownBy(frame));
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 // Waits for the first move or resize after which the frame is not the size the window was
@@ -75,8 +77,8 @@ void centerOnScreen(QWidget *window)
     if (auto *watcher = window->findChild<QObject *>(QStringLiteral("FrameWatcher"),
                                                      Qt::FindDirectChildrenOnly))
         static_cast<FrameWatcher *>(watcher)->recentred(window);
-    else if (frameSize(window) == window->size())
-        new FrameWatcher(window); // no frame known yet
+    else if (!frameKnown(window))
+        new FrameWatcher(window);
 }
 
 } // namespace ui

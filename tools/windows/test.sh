@@ -19,7 +19,7 @@ echo "Windows build: $((SECONDS - started)) s"
 "$root/tools/install-packages.sh" @windows-test
 
 tested=$SECONDS
-rm -rf "$build"/wineprefix{,-on-display,-uia}{,.lock} # fresh prefixes for every run
+rm -rf "$build"/wineprefix{,-on-display,-192-dpi,-uia}{,.lock} # fresh prefixes for every run
 (cd "$root" && ctest --preset windows --parallel "$(build_jobs)")
 echo "Windows suite under Wine: $((SECONDS - tested)) s"
 
