@@ -18,12 +18,13 @@ private slots:
         QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
         QTest::newRow("white on black, either way round")
             << QColor(Qt::white) << QColor(Qt::black) << 21.0;
-        QTest::newRow("a colour on itself") << QColor(0x21, 0x5d, 0x9c) << QColor(0x21, 0x5d, 0x9c)
-                                            << 1.0;
+        QTest::newRow("a colour on itself")
+            << QColor(0x21, 0x5d, 0x9c) << QColor(0x21, 0x5d, 0x9c) << 1.0;
         // #767676 is the lightest grey that reads on white as normal text asks (4.5:1).
         QTest::newRow("the lightest readable grey on white")
             << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
-        QTest::newRow("the design's blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+        QTest::newRow("the design's blue on white")
+            << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
     }
     void knownPairs()
     {
