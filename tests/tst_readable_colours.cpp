@@ -135,7 +135,10 @@ class ReadableColoursTest : public QObject {
 
     void expectReadable(QWidget *shown, const QList<Text> &texts)
     {
-        // As the user sees it once the windows have heard of every change.
+        // As the user sees it once the windows have heard of every change, and painted once:
+        // the tab bar tells how its captions read after it has painted, from the event loop.
+        QCoreApplication::processEvents();
+        shown->grab();
         QCoreApplication::processEvents();
         const QImage picture = shown->grab().toImage();
         for (const Text &text : texts) {

@@ -34,13 +34,9 @@ bool ReadableTabBar::event(QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::FontChange:
+        // Told anew after the next paint.
         m_ownCaptionColour.clear();
-        tellCaptionsSoon();
-        break;
-    case QEvent::Show:
-    case QEvent::ActivationChange:
-    case QEvent::EnabledChange:
-        tellCaptionsSoon();
+        update();
         break;
     default:
         break;
@@ -50,8 +46,8 @@ bool ReadableTabBar::event(QEvent *event)
 
 void ReadableTabBar::tellCaptionsSoon()
 {
-    // From the event loop: the window's first paint does not wait for it, and a change that
-    // comes with others is told once.
+    // From the event loop, after the paint that found the colours untold: the window's first
+    // paint does not wait for it, and a change that comes with others is told once.
     if (m_tellQueued)
         return;
     m_tellQueued = true;
@@ -117,6 +113,22 @@ void ReadableTabBar::tellCaptions()
 }
 
 void ReadableTabBar::paintEvent(QPaintEvent *event)
+{
+    paintTabs(event);
+    if (m_measuring)
+        return;
+    // Colours not told yet for the group the bar is painted in (at the first showing, after a
+    // change of palette, style or font, in a window that became inactive or disabled) are told
+    // after this paint.
+    const QPalette::ColorGroup group = look::colourGroupOf(this);
+    bool untold = false;
+    for (int index = 0; !untold && index < count(); ++index)
+        untold = !m_ownCaptionColour.contains(captionKey(group, index == currentIndex()));
+    if (untold)
+        tellCaptionsSoon();
+}
+
+void ReadableTabBar::paintTabs(QPaintEvent *event)
 {
     const QPalette::ColorGroup group = look::colourGroupOf(this);
     QHash<int, QColor> own;

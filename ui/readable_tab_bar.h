@@ -33,6 +33,7 @@ private:
     // and font.
     void tellCaptions();
     void tellCaptionsSoon();
+    void paintTabs(QPaintEvent *event);
     // The bar as it paints itself, with its captions or without them.
     QImage picture(bool withCaptions);
 
