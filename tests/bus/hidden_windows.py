@@ -6,7 +6,8 @@
 Run inside an X display and a private D-Bus session (see read-over-bus.sh). Opens the entry
 window from the grid and leaves it by each way out: Alt+F4 (the window manager's, openbox's),
 Escape (which closes nothing, so the close box follows), and the close box (WM_DELETE_WINDOW).
-While it is open it is among the application's windows and shows; after each way out it is no
+While it is open it is among the application's windows and shows, and its find bar, opened with
+Ctrl+F and closed with Escape, shows nothing once closed; after each way out the window is no
 longer among them. The same for the exit question answered with "Nem" and for the menu opened
 and left. After each, a walk of the whole tree from the application finds nothing showing under
 something that does not show. Exits non-zero, naming what was left.
@@ -25,6 +26,7 @@ from atspi_tree import find, walk  # noqa: E402
 from window_close import press_close_box  # noqa: E402
 
 ENTRY_CAPTION = " Találat:"
+FIND_CAPTION = "Keresés a szövegben:"
 EXIT_CAPTION = "Figyelem:"
 WINDOW_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT)
 
@@ -96,6 +98,17 @@ def x_window(caption):
     return [int(window) for window in found]
 
 
+def expect_find_bar_closes(app, entry):
+    """Ctrl+F shows the find bar, its caption and its box, and Escape takes them out of sight."""
+    def find_bar_showing():
+        return find(entry, lambda n: n.name == FIND_CAPTION and showing(n))
+    key("ctrl+f")
+    wait_for("the find bar showing", find_bar_showing)
+    key("Escape")
+    wait_for("the find bar closed", lambda: not find_bar_showing())
+    expect_nothing_hidden_shows(app, "after the find bar was closed")
+
+
 def leave_entry(app, way):
     if way == "Escape":
         key("Escape")
@@ -120,7 +133,8 @@ def main():
             key("Tab")  # from the page tab into the grid
             for way in ("Alt+F4", "Escape", "close box"):
                 key("Return")
-                open_window(app, entry_window, "the entry window")
+                entry = open_window(app, entry_window, "the entry window")
+                expect_find_bar_closes(app, entry)
                 leave_entry(app, way)
                 expect_gone(app, entry_window, "the entry window", way)
 
