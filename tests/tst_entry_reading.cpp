@@ -371,6 +371,34 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), findText());
     }
 
+    // While the bar's box has the focus, the current mark, which is the meaning's selection, is
+    // still drawn in the selection's colours, where a palette (Windows') draws an unfocused
+    // selection in the window's own.
+    void theCurrentMarkShowsWhileTheBoxHasTheFocus()
+    {
+        const QPalette before = QApplication::palette();
+        QPalette unfocusedPlain = before;
+        unfocusedPlain.setColor(QPalette::Inactive, QPalette::Highlight,
+                                before.color(QPalette::Active, QPalette::Window));
+        unfocusedPlain.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                                before.color(QPalette::Active, QPalette::WindowText));
+        QApplication::setPalette(unfocusedPlain);
+        showEntry(QStringLiteral("hő"));
+        QTest::keyClick(meaning, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), findText());
+        QTextCursor mark = meaning->textCursor();
+        mark.setPosition(mark.selectionStart());
+        const QRect line = meaning->cursorRect(mark).adjusted(1, 0, 8, 0);
+        const QImage shown = meaning->viewport()->grab(line).toImage();
+        const QColor fill = meaning->palette().color(QPalette::Active, QPalette::Highlight);
+        int filled = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                filled += shown.pixelColor(x, y) == fill;
+        QApplication::setPalette(before);
+        QVERIFY2(filled > 0, "the current mark is not drawn in the selection's fill");
+    }
+
     // Every match of the bar's text is marked, the current one otherwise than the rest; the
     // text follows the search's rule, and F3 follows it while the bar is open.
     void theFindBarMarksByItsOwnText_data()

@@ -4,6 +4,7 @@
 
 #include "ui/accessibility/accessible_factory.h"
 #include "ui/accessibility/accessible_meaning_box.h"
+#include "ui/look/fixed_colour.h"
 #include "ui/marks/mark_look.h"
 
 #include <QEvent>
@@ -15,6 +16,14 @@ namespace ui {
 MeaningBox::MeaningBox(const QString &text, QWidget *parent) : QPlainTextEdit(text, parent)
 {
     accessibility::installAccessibleFactory<MeaningBox, accessibility::AccessibleMeaningBox>();
+    // The selection keeps the active window's colours while the focus is elsewhere: the selected
+    // mark is the current one while the find bar's box has the focus, and Windows' style paints
+    // an unfocused selection in the window's own colours, over the mark.
+    const auto active = [](QPalette::ColorRole role) {
+        return [role](const QPalette &system) { return system.color(QPalette::Active, role); };
+    };
+    new look::FixedTextColour(this, QPalette::HighlightedText, QPalette::Highlight,
+                              active(QPalette::HighlightedText), active(QPalette::Highlight));
 }
 
 void MeaningBox::setMarks(const QList<MarkRange> &marks, int current)
