@@ -4,7 +4,8 @@
 # The build is the asan preset's. A sanitizer report ends the process that made it with a non-zero
 # code, so the test fails, and so does this script. Leaks are checked too
 # (the asan preset sets the sanitizers' options): Qt, fontconfig and glib keep their caches
-# reachable to the end, so LeakSanitizer needs no suppressions here.
+# reachable to the end; what GTK 3's platform theme leaves unfreed is suppressed by
+# tools/lsan-suppressions.txt.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 # shellcheck source=tools/lib/steps.sh
