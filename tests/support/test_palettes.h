@@ -22,32 +22,34 @@ inline QPalette darkPalette()
     return dark;
 }
 
+// One ink on one ground everywhere, with a selection and links of their own: Windows' high
+// contrast themes.
+inline QPalette contrastPalette(const QColor &ground, const QColor &ink, const QColor &highlight,
+                                const QColor &highlightedText, const QColor &link)
+{
+    QPalette contrast(ground);
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        contrast.setColor(role, ground);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        contrast.setColor(role, ink);
+    contrast.setColor(QPalette::Highlight, highlight);
+    contrast.setColor(QPalette::HighlightedText, highlightedText);
+    contrast.setColor(QPalette::Link, link);
+    return contrast;
+}
+
 // Light text on black, with the selection in Windows' "High Contrast Black" colours.
 inline QPalette highContrastPalette()
 {
-    QPalette contrast(Qt::black);
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        contrast.setColor(role, Qt::black);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        contrast.setColor(role, Qt::white);
-    contrast.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
-    contrast.setColor(QPalette::HighlightedText, Qt::black);
-    contrast.setColor(QPalette::Link, QColor(0xff, 0xff, 0x00));
-    return contrast;
+    return contrastPalette(Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff), Qt::black,
+                           QColor(0xff, 0xff, 0x00));
 }
 
 // Windows' "High Contrast White": black on white, the selection white on purple.
 inline QPalette highContrastWhitePalette()
 {
-    QPalette contrast(Qt::white);
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        contrast.setColor(role, Qt::white);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        contrast.setColor(role, Qt::black);
-    contrast.setColor(QPalette::Highlight, QColor(0x37, 0x00, 0x6e));
-    contrast.setColor(QPalette::HighlightedText, Qt::white);
-    contrast.setColor(QPalette::Link, QColor(0x00, 0x00, 0x9f));
-    return contrast;
+    return contrastPalette(Qt::white, Qt::black, QColor(0x37, 0x00, 0x6e), Qt::white,
+                           QColor(0x00, 0x00, 0x9f));
 }
 
 } // namespace fixtures
