@@ -394,7 +394,8 @@ private slots:
         int filled = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                filled += shown.pixelColor(x, y) == fill;
+                if (shown.pixelColor(x, y) == fill)
+                    ++filled;
         QApplication::setPalette(before);
         QVERIFY2(filled > 0, "the current mark is not drawn in the selection's fill");
     }
