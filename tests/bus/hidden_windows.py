@@ -36,7 +36,9 @@ def showing(node):
 
 
 def windows(app):
-    return [app.getChildAtIndex(i) for i in range(app.childCount)]
+    # A window that hides between the count and the asking is asked for as nothing.
+    listed = (app.getChildAtIndex(i) for i in range(app.childCount))
+    return [window for window in listed if window is not None]
 
 
 def key(name):
