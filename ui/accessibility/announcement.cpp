@@ -3,9 +3,10 @@
 #include "ui/accessibility/announcement.h"
 
 #include "ui/accessibility/accessible_factory.h"
+#include "ui/accessibility/accessible_notice.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,26 +31,16 @@ namespace {
 constexpr auto kNoticeName = QLatin1String("announcement");
 constexpr std::chrono::milliseconds kInSight{1000};
 
-// The notification: nothing on screen, and in sight to a screen reader only while it speaks.
-class Notice : public QWidget {
+// The notification: nothing on screen, and in sight to a screen reader only while it speaks;
+// it tells its text as the find bar's count does on this Qt.
+class Notice : public QLabel {
 public:
-    explicit Notice(QWidget *window) : QWidget(window)
+    explicit Notice(QWidget *window) : QLabel(window)
     {
         setObjectName(QString(kNoticeName));
         setFixedSize(0, 0);
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-};
-
-class AccessibleNotice : public QAccessibleWidget {
-public:
-    explicit AccessibleNotice(Notice *notice) : QAccessibleWidget(notice, QAccessible::Notification)
-    {
-    }
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Name ? widget()->accessibleName() : QString();
     }
 };
 
@@ -74,7 +65,7 @@ void announce(QWidget *widget, const QString &message)
     // Orca speaks a notification when it comes into sight, so it goes out of sight first: a
     // second message right after the first is spoken too.
     notice->hide();
-    notice->setAccessibleName(message);
+    notice->setText(message);
     notice->show();
     // Out of sight again once spoken, so that reading the window later does not meet it.
     QTimer::singleShot(kInSight, notice, &QWidget::hide);
