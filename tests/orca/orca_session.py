@@ -108,25 +108,33 @@ class OrcaSession:
         self.processes.append(process)
         return process
 
-    def start(self):
-        # Orca runs once per user: wait for another run to end rather than meet it.
-        deadline = time.monotonic() + 120
+    def _wait_for_other_orcas(self, deadline):
         while other_orcas():
             if time.monotonic() > deadline:
                 skip("another Orca of this user keeps running")
             time.sleep(1)
+
+    def start(self):
+        # Orca runs once per user: wait for another run to end rather than meet it. Another run
+        # can start between the look and ours, and then ours ends at once: it waits again.
+        deadline = time.monotonic() + 150
+        self._wait_for_other_orcas(deadline)
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         time.sleep(0.5)
         self._start(["openbox", "--sm-disable"])
-        self.orca = self._start(["orca", "-u", self.prefs, "--debug-file", self.log_path])
-        # Orca greets the user once it listens; until then keys would go unheard.
-        deadline = time.monotonic() + 30
-        while not self.spoken():
-            if self.orca.poll() is not None:
+        while True:
+            self.orca = self._start(["orca", "-u", self.prefs, "--debug-file", self.log_path])
+            # Orca greets the user once it listens; until then keys would go unheard.
+            heard_by = time.monotonic() + 30
+            while not self.spoken() and self.orca.poll() is None:
+                if time.monotonic() > heard_by:
+                    skip("Orca said nothing within 30 s of its start")
+                time.sleep(0.2)
+            if self.spoken():
+                break
+            if not other_orcas():
                 skip("Orca ended at start (status %d)" % self.orca.returncode)
-            if time.monotonic() > deadline:
-                skip("Orca said nothing within 30 s of its start")
-            time.sleep(0.2)
+            self._wait_for_other_orcas(deadline)
         self.wait_quiet()
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                            QT_ACCESSIBILITY="1")
